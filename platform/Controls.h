@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+// Small helpers that build the design's controls.
+namespace controls {
+
+inline const QColor kButtonBlue(192, 192, 255);
+
+// A label with top-left text wrapped at word boundaries within its box; transparent unless
+// a background is set.
+QLabel* label(QWidget* parent, const QRect& box, const QString& text, const QFont& font);
+void setTextColour(QWidget* w, const QColor& colour);
+void setBackground(QWidget* w, const QColor& colour);
+
+// A command button; a graphical one shows its background colour.
+QPushButton* button(QWidget* parent, const QRect& box, const QString& caption, const QFont& font);
+QPushButton* graphicalButton(QWidget* parent, const QRect& box, const QString& caption,
+                             const QFont& font, const QColor& background = kButtonBlue);
+
+}  // namespace controls

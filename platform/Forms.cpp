@@ -1,0 +1,32 @@
+#include "platform/Forms.h"
+
+#include <QCoreApplication>
+
+Forms::~Forms() {
+    unloadAll();
+}
+
+bool Forms::isLoaded(const Form* w) const {
+    for (const auto& [type, window] : windows_)
+        if (window == w) return true;
+    return false;
+}
+
+void Forms::unloadAll() {
+    auto windows = std::move(windows_);
+    windows_.clear();
+    for (auto& [type, window] : windows) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+}
+
+void Forms::endProgram() {
+    unloadAll();
+    if (onEnd)
+        onEnd();
+    else
+        QCoreApplication::quit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+// A picture control. It reads its file at every load (nothing is cached), is either stretched
+// to its box or takes the picture's own size with its top-left corner kept, and lets the
+// transparent colour of a GIF show what lies behind it. A file that is missing or cannot be
+// decoded leaves the control empty and prints one line naming the file on stderr.
+class Picture : public QLabel {
+  public:
+    // designName is the name assistive tools read, e.g. "Image1(7)" or "pozadina".
+    Picture(QWidget* parent, const QString& designName, const QRect& box, bool stretch = true);
+
+    // Loads a file named as the game names it (program folder + "\polje.gif").
+    bool load(const QString& gamePath);
+    // Shows a picture built into the program (":/builtin/die.gif").
+    void setDesignPicture(const QString& resource);
+    void clearPicture();
+
+    // The game path of the file last loaded into the control, or the resource name of its
+    // design picture; empty when it shows nothing.
+    const QString& source() const { return source_; }
+    bool stretched() const { return stretch_; }
+    bool isBlank() const { return pixmap().isNull(); }
+
+  private:
+    void showImage(const QImage& image);
+    bool stretch_;
+    QString source_;
+};
