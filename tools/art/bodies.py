@@ -17,7 +17,7 @@ GLOVE = "#6b4428"
 
 
 class Rig:
-    def __init__(self, nx=95, ny=52, k=1.0, leg=1.0, spread=True, pose=None):
+    def __init__(self, nx=95, ny=50, k=1.0, leg=1.0, spread=True, pose=None):
         self.nx, self.ny, self.k, self.leg = nx, ny, k, leg
         self.spread = spread
         self.pose = pose or {}  # ("hand", -1): (dx, dy) ... overrides, in body units from the neck
@@ -69,11 +69,11 @@ def torso_path(r, waist=36, hip=42, bottom=116, neck=13, shoulder=48):
     return blob(pts, tension=0.8)
 
 
-def neck_stub(s, r, skin="#d59a76"):
+def neck_stub(s, r, skin="#b98063"):
+    """The neck's lower end, in shadow; the portrait's own neck covers its top."""
     p = r.p
     d = poly([p(-12, 0), p(12, 0), p(13, 22), p(-13, 22)])
-    s.shape(d, skin, sw=r.w(2), shade=r.w(3))
-    s.inside(d, ['<path d="%s" fill="%s" opacity="0.5"/>' % (poly([p(-14, -1), p(14, -1), p(14, 8), p(-14, 8)]), dark(skin, 0.3))])
+    s.shape(d, skin, sw=0, shade=r.w(3))
 
 
 def leg(s, r, side, col, w1=30, w2=24, knee=None):

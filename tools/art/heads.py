@@ -47,10 +47,9 @@ def draw_head(s, p):
         s.shape(ell(CX, 24, 17, 14), hair, sw=2.2)
 
     # neck, reaching the bottom edge
-    neck = poly([(CX - 14, 108), (CX + 14, 108), (CX + 15, 154.5), (CX - 15, 154.5)])
+    neck = poly([(CX - 14, 108), (CX + 14, 108), (CX + 15, 164), (CX - 15, 164)])
     s.shape(neck, skin, sw=2.2, shade=4)
     s.inside(neck, ['<path d="%s" fill="%s" opacity="0.6"/>' % (ell(CX, chin - 6, 30, 16), dark(skin, 0.35))])
-    s.add('<path d="M%s 154.5 V118 M%s 154.5 V118" stroke="%s" stroke-width="0"/>' % (CX - 15, CX + 15, INK))
 
     # ears
     w = p.get("w", 32)
@@ -290,6 +289,7 @@ PEOPLE = [
 # Most windows show a portrait in a box a little wider than 113 x 154, so the
 # head is drawn a little narrower than natural to look right there.
 SLIM = 0.88
+DROP = 6
 
 
 def portrait(i, w=W, h=H, aspect=None):
@@ -298,7 +298,8 @@ def portrait(i, w=W, h=H, aspect=None):
     aspect = aspect or (W / SLIM) / H
     vw = H * aspect
     s = Svg(w, h, vw, H)
-    s.group("translate(%s 0)" % ((vw - W) / 2), lambda t: draw_head(t, dict(PEOPLE[i])))
+    # the head sits a little low in its box, so the neck below the chin stays short
+    s.group("translate(%s %s)" % ((vw - W) / 2, DROP), lambda t: draw_head(t, dict(PEOPLE[i])))
     return s
 
 
@@ -307,16 +308,16 @@ def hooded_head(w=W, h=H, aspect=None):
     aspect = aspect or (W / SLIM) / H
     vw = H * aspect
     s = Svg(w, h, vw, H)
-    s.group("translate(%s 0)" % ((vw - W) / 2), draw_hood)
+    s.group("translate(%s %s)" % ((vw - W) / 2, DROP), draw_hood)
     return s
 
 
 def draw_hood(s):
     cloth = "#8d8f99"
-    neck = poly([(CX - 14, 108), (CX + 14, 108), (CX + 15, 154.5), (CX - 15, 154.5)])
+    neck = poly([(CX - 14, 108), (CX + 14, 108), (CX + 15, 164), (CX - 15, 164)])
     s.shape(neck, "#d9b08c", sw=2.2)
-    s.shape(blob([(CX - 44, 150), (CX - 46, 96), (CX - 38, 40), (CX - 14, 12), (CX + 6, 8), (CX + 30, 22), (CX + 44, 56),
-                  (CX + 46, 104), (CX + 44, 150), (CX + 22, 132), (CX - 22, 132)]), cloth, sw=2.4, shade=5)
+    s.shape(blob([(CX - 44, 148), (CX - 46, 96), (CX - 38, 40), (CX - 14, 12), (CX + 6, 8), (CX + 30, 22), (CX + 44, 56),
+                  (CX + 46, 104), (CX + 44, 148), (CX + 22, 132), (CX - 22, 132)]), cloth, sw=2.4, shade=5)
     face = blob([(CX, 42), (CX + 26, 54), (CX + 28, 86), (CX + 20, 114), (CX, 124), (CX - 20, 114), (CX - 28, 86), (CX - 26, 54)])
     s.shape(face, "#e0b890", sw=2.2, shade=3)
     s.inside(face, ['<path d="%s" fill="#3a3040" opacity="0.45"/>' % blob([(CX - 40, 30), (CX + 40, 30), (CX + 40, 66), (CX, 60), (CX - 40, 66)])])

@@ -62,8 +62,8 @@ def dragon(s):
     g, belly = "#4aa846", "#f2d27a"
     s.shape(blob([(110, 170), (136, 150), (140, 118), (130, 112), (128, 140), (104, 160)], tension=0.7), g, sw=2.4, shade=3)
     s.shape(poly([(130, 112), (144, 100), (138, 122)]), "#d23a2a", sw=2, shade=1)
-    s.shape(blob([(84, 80), (128, 40), (140, 66), (132, 96), (104, 104)], tension=0.6), "#6ac060", sw=2.4, shade=3)
-    for x, y in ((112, 60), (124, 74)):
+    s.shape(blob([(84, 80), (122, 46), (136, 66), (130, 96), (104, 104)], tension=0.6), "#6ac060", sw=2.4, shade=3)
+    for x, y in ((112, 60), (122, 74)):
         s.line("M96 86 L%s %s" % (x, y), stroke=dark(g, 0.35), sw=1.6)
     body = blob([(44, 190), (30, 150), (40, 110), (60, 86), (88, 84), (108, 110), (112, 150), (100, 190)], tension=0.8)
     s.shape(body, g, sw=2.6, shade=5)
@@ -117,7 +117,7 @@ def title_picture(i):
     elif i == 4:
         s = Svg(w, h)
         from scenes import tower
-        s.shape(blob([(4, 256), (30, 226), (94, 214), (160, 226), (184, 256)]), "#7cc35a", sw=2.4, shade=4)
+        s.shape(blob([(8, 254), (30, 228), (94, 216), (158, 228), (180, 254)], tension=0.7), "#7cc35a", sw=2.4, shade=4)
         tower(s, 54, 236, 80, 150, "#c4bcae", "#3b5aa8")
         s.group("translate(18 236) scale(0.55)", lambda t: tower(t, 0, 0, 60, 120, "#b9b2a6", "#c0392b", flag="#2e7de0"))
         s.group("translate(136 240) scale(0.55)", lambda t: tower(t, 0, 0, 60, 110, "#b9b2a6", "#c0392b", flag="#2aa05a"))
@@ -203,11 +203,11 @@ def painted(w, h, nx, ny, k, leg, fn):
 
 
 def male_figure():
-    return painted(400, 803, 148, 162, 2.1, 1.7, tunic_over_mail)
+    return painted(400, 803, 148, 144, 2.1, 1.75, tunic_over_mail)
 
 
 def female_figure():
-    return painted(400, 880, 176, 196, 2.5, 1.62, scale_armour)
+    return painted(400, 880, 176, 172, 2.5, 1.7, scale_armour)
 
 
 # ------------------------------------------------------------------ winner window
@@ -456,7 +456,7 @@ def danger_dog():
         s.shape(ell(x, y, rr), "#e8e0d0", sw=1.6, shade=1)
     B.everyday(s, r, shirt="#3a7ab0", trousers="#7a5a3a")
     s.flat(ell(158, 256, 70, 6), "#000000", opacity=0.12)
-    dog(s, 330, 230, 0.95)
+    dog(s, 296, 232, 0.8)
     # angry marks
     for x, y in ((282, 118), (292, 104)):
         s.line("M%s %s l10 -8 M%s %s l14 0" % (x, y, x + 2, y + 6), stroke="#c0392b", sw=3)

@@ -488,8 +488,9 @@ def swamp(s):
     for dx in (-9, 9):
         s.shape(ell(646 + dx, 580, 6), "#6cc04a", sw=2, shade=1)
         s.flat(ell(646 + dx, 580, 2.5), INK)
-    for y in (520, 600, 680):
-        s.add('<rect x="0" y="%s" width="%d" height="40" fill="#ffffff" opacity="0.14"/>' % (y, W))
+    fog = s.lingrad([(0, "#ffffff"), (0.5, "#eef4e8"), (1, "#ffffff")])
+    for y in (500, 620):
+        s.add('<rect x="0" y="%s" width="%d" height="70" fill="%s" opacity="0.16"/>' % (y, W, fog))
 
 
 def beach(s):
