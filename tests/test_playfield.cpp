@@ -284,10 +284,6 @@ TEST_F(Playfield, SeatsNeverCreatedStayOffTheTrack) {
 }
 
 TEST_F(Playfield, OccupiedFieldStartsTheBattleOnly) {
-    {
-        borba probe(h.env);
-        if (!probe.Label8) GTEST_SKIP() << "the battle window has no controls yet";
-    }
     h.s.pozicija[0] = 5;
     h.s.pozicija[1] = 8;
     h.s.pozicija[3] = 8;
