@@ -7,9 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Random.h"
-#include "platform/Sound.h"
 #include "platform/twips.h"
-#include "playfield/Form1.h"
 #include "state/Module1.h"
 
 Nagrade::Nagrade(Env& e)
@@ -47,8 +45,7 @@ void Nagrade::Command2_Click() {
 
 void Nagrade::Form_Load() {
     const int seat = s.naPotezu;
-    env.forms.unload<Form1>();
-    env.sound.play(s.zvucnaTema[seat].toText() + "\\excellent.wav", Sound::Mode::Background);
+    events::replacePlayfield(env, "\\excellent.wav");
     Image1->load(env.assets.path(s.lice[seat].toText()));
     brojNagrade = env.random.draw(events::kFindCount);
     Label1->setText(events::findDescription(brojNagrade));

@@ -7,9 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Random.h"
-#include "platform/Sound.h"
 #include "platform/twips.h"
-#include "playfield/Form1.h"
 #include "state/Module1.h"
 
 namespace {
@@ -51,8 +49,7 @@ void opasnost::Command1_Click() {
 
 void opasnost::Form_Load() {
     const int seat = s.naPotezu;
-    env.forms.unload<Form1>();
-    env.sound.play(s.zvucnaTema[seat].toText() + "\\ohdear.wav", Sound::Mode::Background);
+    events::replacePlayfield(env, "\\ohdear.wav");
     for (Picture* p : {kuche, armorpol, oruzjepol, parelost, stub}) p->hide();
     Image2->load(env.assets.path(s.lice[seat].toText()));
 
