@@ -43,6 +43,10 @@ void Nagrade::Command2_Click() {
     env.forms.unload<Nagrade>();
 }
 
+void Nagrade::closeRequested() {
+    if (env.forms.isLoaded(this)) Command2_Click();
+}
+
 void Nagrade::Form_Load() {
     const int seat = s.naPotezu;
     events::replacePlayfield(env, "\\excellent.wav");

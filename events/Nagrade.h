@@ -26,6 +26,7 @@ class Nagrade : public Form {
     int brojNagrade = 0;  // the find drawn at load, for "Uzmi"
 
   protected:
-    // The close box leaves the find, so the game goes on.
-    void closeRequested() override { Command2_Click(); }
+    // The close box leaves the find, so the game goes on; a request that comes after the
+    // window was unloaded does nothing.
+    void closeRequested() override;
 };

@@ -11,6 +11,11 @@
 #include "playfield/Form1.h"
 #include "support/Harness.h"
 
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 using Field = Module1::PerSeat Module1::*;
@@ -341,9 +346,10 @@ TEST_F(EventWindows, FindLeftOrClosedChangesNothingButTheTurn) {
         Nagrade* w = h.forms.show<Nagrade>();
         ASSERT_NE(w, nullptr);
         const Module1 before = h.s;
-        if (closeBox)
+        if (closeBox) {
             w->close();
-        else
+            w->close();  // a second request before the window is gone passes nothing more
+        } else
             QTest::mouseClick(w->Command2, Qt::LeftButton);
         expectSameSeats(before, h.s);
         expectPlayfieldNames(0);
