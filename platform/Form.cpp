@@ -51,8 +51,10 @@ void Form::present() {
         else
             show();
     }
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,226 @@
+// Whole games driven through the real windows with scripted dialogs, dice and sound.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "battle/borba.h"
+#include "events/Nagrade.h"
+#include "events/opasnost.h"
+#include "playfield/Form1.h"
+#include "shell/Form2.h"
+#include "shell/Kreiranje.h"
+#include "shell/pobeda.h"
+#include "support/Harness.h"
+
+namespace {
+
+void click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A game set up through the title and creation windows: four players, every field plain
+// unless a test says otherwise.
+struct Game : Harness {
+    Form2* title = nullptr;
+    Kreiranje* creation = nullptr;
+
+    void setUpThroughWindows() {
+        title = forms.show<Form2>();
+        click(title->Command1);  // START
+        creation = forms.loaded<Kreiranje>();
+        const char* names[] = {"Ana", "Boris", "Cica"};
+        for (const char* name : names) {
+            creation->Text1->setText(name);
+            click(creation->Command4);  // SLEDECI
+        }
+        creation->Text1->setText("Deki");
+        for (int field = 1; field < 30; ++field) random.willDraw(8, 1);  // all plain
+        click(creation->Command3);                                       // START
+    }
+
+    Form1* playfield() const { return forms.loaded<Form1>(); }
+
+    // The player on turn rolls the die.
+    void roll(int value) {
+        random.willDraw(6, value);
+        click(playfield()->Command1);
+    }
+};
+
+}  // namespace
+
+TEST(Game, TitleToCreationToPlayfield) {
+    Game g;
+    g.setUpThroughWindows();
+    EXPECT_FALSE(g.title->isVisible());
+    EXPECT_FALSE(g.creation->isVisible());
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.playfield()->Label2->text(), "Ana");
+    EXPECT_EQ(g.s.seatCreated, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(g.s.ime[3].toText(), "Deki");
+    EXPECT_EQ(g.s.krajIgre, 100);
+    for (int field = 1; field < 30; ++field) EXPECT_TRUE(g.s.tipPolja[field].equals(kPolje));
+}
+
+TEST(Game, FewerPlayersLeaveTheOtherSeatsOutOfTheGame) {
+    Game g;
+    g.title = g.forms.show<Form2>();
+    click(g.title->Command1);
+    g.creation = g.forms.loaded<Kreiranje>();
+    g.creation->Text1->setText("Ana");
+    click(g.creation->Command4);
+    g.creation->Text1->setText("Boris");
+    for (int field = 1; field < 30; ++field) g.random.willDraw(8, 1);
+    click(g.creation->Command3);
+    ASSERT_NE(g.playfield(), nullptr);
+    g.roll(2);  // Ana: 0 -> 2
+    EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+    g.roll(2);  // Boris: 1 -> 3
+    EXPECT_EQ(g.playfield()->Label2->text(), "Ana");
+    EXPECT_EQ(g.s.naPotezu, 0);
+}
+
+TEST(Game, CoinTurnsGoRoundTheTable) {
+    Game g;
+    g.setUpThroughWindows();
+    g.s.tipPolja[4] = kCoin;
+    g.s.tipPolja[5] = kCoin;
+    g.roll(4);  // Ana onto the coin
+    EXPECT_EQ(g.dialogs.messages, (std::vector<QString>{"4", "Nasli ste jedan zlatnik!"}));
+    EXPECT_EQ(g.s.zlato[0].toNumber(), 1);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+    g.roll(4);  // Boris 1 -> 5
+    EXPECT_EQ(g.s.zlato[1].toNumber(), 1);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Cica");
+}
+
+TEST(Game, DangerThenOkNamesTheNextPlayerPastTheInquisition) {
+    Game g;
+    g.setUpThroughWindows();
+    g.s.tipPolja[3] = kOpasnost;
+    g.s.inkvizicija[1] = 1;
+    g.random.willDraw(6, 3);          // the roll
+    g.random.willDraw(5, 2);          // armour falls apart
+    g.random.willDrawFromZero(1, 0);  // theft amount, drawn every time
+    click(g.playfield()->Command1);
+    auto* danger = g.forms.loaded<opasnost>();
+    ASSERT_NE(danger, nullptr);
+    EXPECT_EQ(g.playfield(), nullptr);
+    EXPECT_EQ(danger->Label1->text(), "Oklop vam se raspao na komade...kvalitet,nema sta.");
+    click(danger->Command1);  // OK
+    Harness::flush();
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.dialogs.messages.back(),
+              "Na potezu je Boris,ali njega trenutno muchi inkvizicija...");
+    EXPECT_EQ(g.playfield()->Label2->text(), "Cica");
+    EXPECT_EQ(g.s.naPotezu, 2);
+    EXPECT_TRUE(g.s.inkvizicija[1].equals(0));
+    EXPECT_EQ(g.forms.loaded<opasnost>(), nullptr);
+}
+
+TEST(Game, DuelFromTheDieToTheSpoils) {
+    Game g;
+    g.setUpThroughWindows();
+    g.s.zdravlje[1] = 1;
+    g.s.zlato[1] = 7;
+    g.random.willDraw(6, 1);   // Ana 0 -> 1, where Boris stands
+    g.random.willDraw(15, 4);  // background
+    click(g.playfield()->Command1);
+    auto* duel = g.forms.loaded<borba>();
+    ASSERT_NE(duel, nullptr);
+    EXPECT_EQ(g.playfield(), nullptr);
+    EXPECT_TRUE(duel->isVisible());
+    EXPECT_TRUE(g.s.protivnik.equals(1));
+
+    g.random.willDraw(3, 2);          // attack sound
+    g.random.willDraw(6, 6);          // attack
+    g.random.willDraw(6, 1);          // defence
+    g.random.willDraw(6, 1);          // red shield roll
+    g.random.willDrawFromZero(3, 2);  // damage with the sword
+    g.random.willDraw(10, 7);         // taunt
+    g.random.willDraw(5, 1);          // hit sound
+    g.dialogs.answers = {"da", "ne", "da"};
+    click(duel->Command1);
+    Harness::flush();
+
+    EXPECT_EQ(g.forms.loaded<borba>(), nullptr);
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.s.zlato[0].toNumber(), 7);
+    EXPECT_TRUE(g.s.oruzje[0].equals("axe"));
+    EXPECT_TRUE(g.s.stit[0].equals("crveni stit"));
+    EXPECT_TRUE(g.s.pozicija[1].equals(0));
+    EXPECT_TRUE(g.s.zdravlje[1].equals(10));
+    EXPECT_EQ(g.s.naPotezu, 1);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+}
+
+TEST(Game, TreasureWinsOnlyAtTheTakersNextTurnThenTitleAndAgain) {
+    Game g;
+    g.setUpThroughWindows();
+    g.s.krajIgre = 50;
+    g.s.tipPolja[3] = kNagrada;
+    g.random.willDraw(6, 3);   // Ana onto the chest
+    g.random.willDraw(11, 5);  // treasure
+    click(g.playfield()->Command1);
+    auto* find = g.forms.loaded<Nagrade>();
+    ASSERT_NE(find, nullptr);
+    g.random.willDraw(100, 50);
+    click(find->Command1);  // Uzmi
+    Harness::flush();
+    EXPECT_EQ(g.s.zlato[0].toNumber(), 50);
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+
+    g.roll(1);  // Boris 1 -> 2
+    g.roll(1);  // Cica 21 -> 22
+    g.sound.played.clear();
+    g.roll(1);  // Deki 11 -> 12; Ana's turn begins with 50 gold
+    Harness::flush();
+    auto* winner = g.forms.loaded<pobeda>();
+    ASSERT_NE(winner, nullptr);
+    EXPECT_TRUE(winner->isVisible());
+    EXPECT_EQ(g.playfield(), nullptr);
+    ASSERT_EQ(g.sound.played.size(), 2u);
+    EXPECT_EQ(g.sound.played[0],
+              std::make_pair(g.assets.path("\\zvuk\\masa.wav"), Sound::Mode::Wait));
+    EXPECT_EQ(g.sound.played[1],
+              std::make_pair(g.assets.path("\\zvuk\\royal.wav"), Sound::Mode::Background));
+
+    click(winner->Command1);  // Izadji
+    Harness::flush();
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    EXPECT_TRUE(g.title->isVisible());
+
+    // Nothing was reset: the creation window comes back as it was, and the same player
+    // still meets the target at the start of his turn.
+    click(g.title->Command1);
+    EXPECT_TRUE(g.creation->isVisible());
+    EXPECT_EQ(g.creation->Text1->text(), "Deki");
+    click(g.creation->Command3);
+    Harness::flush();
+    EXPECT_NE(g.forms.loaded<pobeda>(), nullptr);
+    EXPECT_EQ(g.playfield(), nullptr);
+}
+
+TEST(Game, NothingCrashesWithoutPicturesAndSounds) {
+    QTemporaryDir empty;
+    Game g;
+    g.assets = Assets(empty.path());
+    g.setUpThroughWindows();
+    ASSERT_NE(g.playfield(), nullptr);
+    g.s.tipPolja[3] = kOpasnost;
+    g.random.willDraw(6, 3);
+    g.random.willDraw(5, 3);
+    g.random.willDrawFromZero(1, 0);
+    click(g.playfield()->Command1);
+    click(g.forms.loaded<opasnost>()->Command1);
+    Harness::flush();
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+}
