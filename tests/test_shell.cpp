@@ -62,6 +62,8 @@ class Shell : public ::testing::Test {
         QDir(folder.path()).mkpath("zvuk/american");
         QDir(folder.path()).mkpath("zvuk/vitezovi");
         h.assets = Assets(folder.path());
+        // Draws enough for the playfield's new field types when "START" shows it.
+        h.random.fractions.assign(200, 0.5);
     }
     QString zvuk() const { return folder.path() + "/zvuk"; }
 
