@@ -103,8 +103,9 @@ def title_picture(i):
         s = Svg(w, h, vh * bw / bh, vh)
         s.group("translate(%s 0)" % ((vh * bw / bh - 113) / 2), knight_head)
     elif i == 1:
-        s = Svg(w, h, 145 * bw / bh, 145)
-        s.group("translate(%s 0)" % ((145 * bw / bh - 145) / 2), crossed_swords)
+        vw = 145 * bw / bh
+        s = Svg(w, h, vw, 145)
+        s.group("translate(%s 3) scale(0.94)" % ((vw - 145 * 0.94) / 2), crossed_swords)
     elif i == 2:
         s = Svg(w, h, 145 * bw / bh, 145)
         s.group("translate(%s 0)" % ((145 * bw / bh - 98) / 2), lambda t: goblet(t, 49, 16, 1.0))
@@ -122,8 +123,9 @@ def title_picture(i):
         s.group("translate(18 236) scale(0.55)", lambda t: tower(t, 0, 0, 60, 120, "#b9b2a6", "#c0392b", flag="#2e7de0"))
         s.group("translate(136 240) scale(0.55)", lambda t: tower(t, 0, 0, 60, 110, "#b9b2a6", "#c0392b", flag="#2aa05a"))
     elif i == 5:
-        s = Svg(w, h, 144 * bw / bh * 198 / 198, 198)
-        s.group("translate(%s 0)" % ((144 * bw / bh - 144) / 2), dragon)
+        vw = 198 * bw / bh
+        s = Svg(w, h, vw, 198)
+        s.group("translate(%s 5) scale(0.95)" % ((vw - 144 * 0.95) / 2), dragon)
     else:
         s = Svg(w, h, 60 * bw / bh, 60)
         I.die_face(s, (60 * bw / bh - 40) / 2, 12, 40, 6, ang=-10)
