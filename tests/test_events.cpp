@@ -289,7 +289,8 @@ TEST_F(EventWindows, DangerOkWhenTheNextSeatIsHeldByTheInquisition) {
     opasnost* w = h.forms.show<opasnost>();
     ASSERT_NE(w, nullptr);
     w->Command1_Click();
-    if (h.dialogs.messages.empty()) GTEST_SKIP() << "the playfield's redraw is not built here";
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0], "Na potezu je Boris,ali njega trenutno muchi inkvizicija...");
     EXPECT_EQ(h.s.inkvizicija[1].toNumber(), 0);
     expectPlayfieldNames(2);
 }
