@@ -471,6 +471,11 @@ def find_table():
     wood, top = "#8b5a2b", "#b07a44"
     for x in (22, 290):
         s.shape(rrect(x, 86, 20, 56, 3), dark(wood, 0.15), sw=2.2, shade=2)
+    # the one who sits behind the table: shoulders (the portrait lies over them), arms on the edge
+    tunic = "#6a4a8a"
+    s.shape(blob([(100, 44), (104, 30), (124, 22), (154, 20), (184, 22), (204, 30), (208, 44)], tension=0.7), tunic, sw=2.2, shade=2)
+    for x0, x1 in ((112, 82), (196, 232)):
+        s.shape(limb((x0, 31), (x1, 30), 17, 16), tunic, sw=2.2, shade=2)
     s.shape("M4 37 H328 L332 62 H0 Z", top, sw=2.4, shade=3)
     for y in (44, 52):
         s.line("M10 %s Q160 %s 322 %s" % (y, y + 2, y), stroke=dark(top, 0.25), sw=1.2)
@@ -482,7 +487,6 @@ def find_table():
         s.shape(blob([(x - 16, 36), (x - 14, 28), (x + 14, 28), (x + 18, 38), (x + 12, 48), (x - 12, 48)], tension=0.6), "#d9a27c", sw=2, shade=2)
         for dx in (-8, -2, 4, 10):
             s.line("M%s 40 V48" % (x + dx), stroke=dark("#d9a27c", 0.4), sw=1.2)
-        s.shape(rrect(x - 14, 18, 28, 14, 4), "#6a4a8a", sw=2, shade=1.5)
     # a lit candle on the left
     s.shape(ell(28, 52, 16, 5), "#c8ccd2", sw=1.8, shade=1)
     s.shape(rrect(21, 16, 14, 36, 3), "#f4efe0", sw=2, shade=2)
