@@ -41,7 +41,7 @@ def sword(w=78, h=266):
 def dagger(w=78, h=266):
     s = Svg(w, h, 78, 266)
     x = 39
-    blade(s, x, 128, 228, 8)
+    blade(s, x, 104, 228, 9)
     s.shape(blob([(14, 232), (26, 224), (52, 224), (64, 232), (52, 236), (26, 236)]), "#a06a2c", sw=2.2, shade=2)
     grip(s, x, 236, 256, w=10, col="#3a2a1a", wrap="#15100a")
     s.shape(ell(x, 259, 6, 5.5), "#a06a2c", sw=2, shade=1.5)
