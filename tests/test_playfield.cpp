@@ -93,6 +93,7 @@ TEST_F(Playfield, DesignPlacesEveryControl) {
     EXPECT_EQ(w.Command1->geometry(), twipsRect(6480, 3840, 1815, 1575));
     EXPECT_EQ(w.Command1->text(), "");
     EXPECT_EQ(w.Command1->accessibleName(), "Command1");
+    EXPECT_FALSE(w.Command1->icon().isNull());  // the two dice
     EXPECT_EQ(w.Command2->text(), "Opcije");
     EXPECT_EQ(w.Command3->geometry(), twipsRect(6600, 6360, 1455, 375));
     EXPECT_TRUE(w.Command3->font().bold());
@@ -117,6 +118,8 @@ TEST_F(Playfield, DesignPlacesEveryControl) {
     EXPECT_EQ(w.Image1[7]->accessibleName(), "Image1(7)");
     EXPECT_EQ(w.Image7[29]->accessibleName(), "Image7(29)");
     for (Picture* head : w.Image2) EXPECT_TRUE(head->isHidden());
+    EXPECT_EQ(w.Image5->source(), ":/builtin/cards_stack.gif");
+    EXPECT_EQ(w.Image6->source(), ":/builtin/cards_fan.gif");
 
     // Back to front: tiles, heads, weapons, the cards, shields, labels, buttons.
     const QObjectList& z = w.children();
