@@ -1,8 +1,9 @@
 #include "platform/Picture.h"
 
 #include <QImageReader>
-#include <QPixmap>
+#include <QPainter>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Assets.h"
 
@@ -11,14 +12,27 @@ Picture::Picture(QWidget* parent, const QString& designName, const QRect& box, b
     setObjectName(designName);
     setAccessibleName(designName);
     setGeometry(box);
-    setScaledContents(stretch);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
 }
 
-void Picture::showImage(const QImage& image) {
-    setPixmap(QPixmap::fromImage(image));
-    if (!stretch_) resize(image.size());
+void Picture::showImage(QImage image) {
+    // Kept as decoded and converted only when painted: a redraw reloads many pictures that
+    // are never painted in between.
+    image_ = std::move(image);
+    if (!stretch_) resize(image_.size());
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image_);
+    } else {
+        painter.drawImage(QPoint(0, 0), image_);
+    }
 }
 
 bool Picture::load(const QString& gamePath) {
@@ -31,10 +45,11 @@ bool Picture::load(const QString& gamePath) {
     source_ = gamePath;
     if (image.isNull()) {
         std::fprintf(stderr, "morvelin: cannot load picture %s\n", qPrintable(gamePath));
-        clear();
+        image_ = QImage();
+        update();
         return false;
     }
-    showImage(image);
+    showImage(std::move(image));
     return true;
 }
 
@@ -42,7 +57,8 @@ void Picture::setDesignPicture(const QString& resource) {
     QImage image(resource);
     source_ = resource;
     if (image.isNull()) {
-        clear();
+        image_ = QImage();
+        update();
         return;
     }
     showImage(image);
@@ -50,5 +66,6 @@ void Picture::setDesignPicture(const QString& resource) {
 
 void Picture::clearPicture() {
     source_.clear();
-    clear();
+    image_ = QImage();
+    update();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QString>
 
@@ -22,10 +23,15 @@ class Picture : public QLabel {
     // design picture; empty when it shows nothing.
     const QString& source() const { return source_; }
     bool stretched() const { return stretch_; }
-    bool isBlank() const { return pixmap().isNull(); }
+    bool isBlank() const { return image_.isNull(); }
+    const QImage& image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void showImage(const QImage& image);
+    void showImage(QImage image);
+    QImage image_;
     bool stretch_;
     QString source_;
 };
