@@ -21,6 +21,7 @@
 #include "playfield/rules.h"
 #include "state/Equipment.h"
 #include "state/Module1.h"
+#include "tests/support/FourSeats.h"
 
 namespace {
 
@@ -34,22 +35,7 @@ class Silence : public Sound {
 struct Game {
     Game() : assets(QStringLiteral(MORVELIN_SOURCE_ASSETS)) {
         forms.setEnv(&env);
-        const char* names[] = {"Ana", "Boris", "Cica", "Deki"};
-        const char* faces[] = {"\\lice01.gif", "\\lice05.gif", "\\lice09.gif", "\\lice13.gif"};
-        const int places[] = {0, 1, 21, 11};
-        const char* weapons[] = {"sword", "axe", "dagger", "spear"};
-        for (int seat = 0; seat < 4; ++seat) {
-            s.seatCreated[seat] = true;
-            s.ime[seat] = names[seat];
-            s.lice[seat] = faces[seat];
-            s.pozicija[seat] = places[seat];
-            s.oruzje[seat] = weapons[seat];
-            s.oklop[seat] = seat;
-            s.zdravlje[seat] = 10;
-        }
-        s.stit[1] = equipment::kCrveniStit;
-        s.stit[3] = equipment::kPlaviStit;
-        s.krajIgre = 100;
+        seatFourPlayers(s, QString());
         s.novaIgra = 0;
         for (int field = 1; field < 30; ++field)
             s.tipPolja[field] = playfield::fieldType(field % 8 + 1);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "FourSeats.h"
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -78,26 +79,7 @@ struct Harness {
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Four created seats with names, portraits and a theme, in their starting places.
-    void createFourSeats() {
-        const char* names[] = {"Ana", "Boris", "Cica", "Deki"};
-        const char* faces[] = {"\\lice01.gif", "\\lice05.gif", "\\lice09.gif", "\\lice13.gif"};
-        const int places[] = {0, 1, 21, 11};
-        const char* weapons[] = {"sword", "axe", "dagger", "spear"};
-        for (int seat = 0; seat < 4; ++seat) {
-            s.seatCreated[seat] = true;
-            s.ime[seat] = names[seat];
-            s.lice[seat] = faces[seat];
-            s.zvucnaTema[seat] = assets.folder() + "/zvuk/american";
-            s.zdravlje[seat] = 10;
-            s.pozicija[seat] = places[seat];
-            s.oruzje[seat] = weapons[seat];
-            s.oklop[seat] = seat;
-        }
-        s.stit[1] = "crveni stit";
-        s.stit[3] = "plavi stit";
-        s.naPotezu = 0;
-        s.krajIgre = 100;
-    }
+    void createFourSeats() { seatFourPlayers(s, assets.folder() + "/zvuk/american"); }
 
     Module1 s;
     Forms forms;
