@@ -12,7 +12,7 @@
 
 Nagrade::Nagrade(Env& e)
     : Form(e, "Form3", 7605, 7965, Form::Frame::Sizable, Form::Placement::Centred) {
-    controls::setBackground(this, Qt::white);
+    controls::setWindowColour(this, Qt::white);
 
     // Back to front.
     Label1 = controls::label(this, twipsRect(600, 480, 6015, 735), "Label1", fonts::comic(12));

@@ -21,7 +21,7 @@ Picture* scene(QWidget* parent, const char* name, const QRect& box, const char* 
 
 opasnost::opasnost(Env& e)
     : Form(e, "OPASNOST!", 9630, 8190, Form::Frame::None, Form::Placement::Centred) {
-    controls::setBackground(this, Qt::white);
+    controls::setWindowColour(this, Qt::white);
 
     // Back to front.
     Label1 = controls::label(this, twipsRect(600, 240, 8175, 975), "Label1", fonts::comic(14.25));

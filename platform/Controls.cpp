@@ -31,6 +31,13 @@ void setBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+void setWindowColour(QWidget* window, const QColor& colour) {
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, colour);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+}
+
 QPushButton* button(QWidget* parent, const QRect& box, const QString& caption, const QFont& font) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(box);

@@ -17,6 +17,8 @@ inline const QColor kButtonBlue(192, 192, 255);
 QLabel* label(QWidget* parent, const QRect& box, const QString& text, const QFont& font);
 void setTextColour(QWidget* w, const QColor& colour);
 void setBackground(QWidget* w, const QColor& colour);
+// Paints a window's background without changing the colours its buttons and boxes inherit.
+void setWindowColour(QWidget* window, const QColor& colour);
 
 // A command button; a graphical one shows its background colour.
 QPushButton* button(QWidget* parent, const QRect& box, const QString& caption, const QFont& font);

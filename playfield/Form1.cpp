@@ -61,7 +61,7 @@ std::array<Picture*, 30> pictureArray(QWidget* parent, const char* name, QPoint 
 
 Form1::Form1(Env& e)
     : Form(e, "Form1", 15240, 10185, Form::Frame::None, Form::Placement::Maximised) {
-    controls::setBackground(this, QColor(255, 255, 255));
+    controls::setWindowColour(this, QColor(255, 255, 255));
 
     // Created back to front: tiles, heads, weapons, the card pictures, shields, labels, buttons.
     Image1 = pictureArray(

@@ -8,13 +8,12 @@
 #include "platform/twips.h"
 #include "shell/Kreiranje.h"
 #include "shell/credits.h"
-#include "shell/look.h"
 #include "shell/opcije.h"
 #include "state/Module1.h"
 
 Form2::Form2(Env& e)
     : Form(e, "MORVELIN!", 10410, 9525, Form::Frame::None, Form::Placement::Centred) {
-    shell::setWindowColour(this, QColor(224, 224, 224));
+    controls::setWindowColour(this, QColor(224, 224, 224));
 
     // Back to front: the pictures, the labels, then the buttons.
     auto picture = [this](int n, const QRect& box) {

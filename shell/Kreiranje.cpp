@@ -8,7 +8,6 @@
 #include "platform/Forms.h"
 #include "platform/twips.h"
 #include "playfield/Form1.h"
-#include "shell/look.h"
 #include "shell/rules.h"
 #include "state/Module1.h"
 
@@ -32,7 +31,7 @@ QRadioButton* optionButton(QWidget* parent, const QRect& box, const QString& cap
 
 Kreiranje::Kreiranje(Env& e)
     : Form(e, "Kreiranje igraca", 7590, 9015, Form::Frame::None, Form::Placement::Centred) {
-    shell::setWindowColour(this, kWhite);
+    controls::setWindowColour(this, kWhite);
     const QFont defaultFont = QApplication::font();
 
     // Back to front.

@@ -6,7 +6,6 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/twips.h"
-#include "shell/look.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ const char* const kAboutText =
 
 credits::credits(Env& e)
     : Form(e, "O igri i autoru", 11730, 8970, Form::Frame::FixedSingle, Form::Placement::Centred) {
-    shell::setWindowColour(this, QColor(224, 224, 224));
+    controls::setWindowColour(this, QColor(224, 224, 224));
 
     // Back to front: the crowd, the spear, the shield, then the text.
     for (auto f = std::rbegin(kCrowd); f != std::rend(kCrowd); ++f) {

@@ -8,13 +8,12 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/twips.h"
-#include "shell/look.h"
 #include "shell/rules.h"
 #include "state/Module1.h"
 
 opcije::opcije(Env& e)
     : Form(e, "Opcije", 3390, 2400, Form::Frame::None, Form::Placement::Centred) {
-    shell::setWindowColour(this, QColor(128, 128, 255));
+    controls::setWindowColour(this, QColor(128, 128, 255));
 
     const QFont labelFont = fonts::comic(8.25);
     Label1 = controls::label(this, twipsRect(600, 600, 855, 255), QStringLiteral("Kraj igre na"),

@@ -10,14 +10,13 @@
 #include "platform/twips.h"
 #include "playfield/Form1.h"
 #include "shell/Form2.h"
-#include "shell/look.h"
 #include "state/Equipment.h"
 #include "state/Module1.h"
 
 pobeda::pobeda(Env& e)
     : Form(e, "Jeeeee!", 11115, 9825, Form::Frame::None, Form::Placement::Maximised) {
     const QColor white(255, 255, 255);
-    shell::setWindowColour(this, white);
+    controls::setWindowColour(this, white);
 
     // Back to front.
     Image3 = new Picture(this, QStringLiteral("Image3"), twipsRect(960, 4920, 6000, 3300));
