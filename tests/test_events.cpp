@@ -193,7 +193,6 @@ struct EventWindows : ::testing::Test {
         h.createFourSeats();
         ASSERT_NE(h.forms.show<Form1>(), nullptr);
     }
-    void TearDown() override { EXPECT_TRUE(h.random.fractions.empty()) << "draws left over"; }
 
     QString theme(int seat) const { return h.s.zvucnaTema[seat].toText(); }
 

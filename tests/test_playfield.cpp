@@ -63,10 +63,9 @@ void prepare(Harness& h) {
     for (int field = 1; field < 30; ++field) h.s.tipPolja[field] = kPolje;
 }
 
+// Rolls the die; the draws of a window the move opens are queued after the roll.
 void clickDie(Harness& h, Form1* w, int roll) {
-    h.random.willDraw(6, roll);
-    // The window the move opens may draw too.
-    for (int spare = 0; spare < 8; ++spare) h.random.fractions.push_back(0.5);
+    h.random.fractions.push_front((roll - 1 + 0.5) / 6);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
 }
 
@@ -293,6 +292,7 @@ TEST_F(Playfield, OccupiedFieldStartsTheBattleOnly) {
     h.s.tipPolja[8] = kCoin;
     Form1* w = h.forms.show<Form1>();
     ASSERT_NE(w, nullptr);
+    h.random.willDraw(15, 1);  // the battle's background
     clickDie(h, w, 3);
 
     EXPECT_EQ(h.dialogs.messages.front(), "3");
@@ -319,10 +319,16 @@ TEST(PlayfieldDispatch, FindAndDangerFieldsOpenTheirWindows) {
         h.s.tipPolja[8] = type;
         Form1* w = h.forms.show<Form1>();
         ASSERT_NE(w, nullptr);
+        const bool find = type == kNagrada;
+        if (find) {
+            h.random.willDraw(11, 1);
+        } else {
+            h.random.willDraw(5, 1);
+            h.random.willDrawFromZero(1, 0);
+        }
         clickDie(h, w, 3);
 
         SCOPED_TRACE(type);
-        const bool find = type == kNagrada;
         EXPECT_EQ(h.forms.loaded<Nagrade>() != nullptr, find);
         EXPECT_EQ(h.forms.loaded<opasnost>() != nullptr, !find);
         EXPECT_EQ(h.dialogs.messages.front(), "3");

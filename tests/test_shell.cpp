@@ -62,8 +62,6 @@ class Shell : public ::testing::Test {
         QDir(folder.path()).mkpath("zvuk/american");
         QDir(folder.path()).mkpath("zvuk/vitezovi");
         h.assets = Assets(folder.path());
-        // Draws enough for the playfield's new field types when "START" shows it.
-        h.random.fractions.assign(200, 0.5);
     }
     QString zvuk() const { return folder.path() + "/zvuk"; }
 
@@ -71,6 +69,12 @@ class Shell : public ::testing::Test {
     Kreiranje* openCreation() {
         click(h.forms.show<Form2>()->Command1);
         return h.forms.loaded<Kreiranje>();
+    }
+
+    // "START" of the creation window: the playfield it shows draws new field types.
+    void pressStart(Kreiranje* k) {
+        for (int field = 1; field < 30; ++field) h.random.willDraw(8, 1);
+        click(k->Command3);
     }
 
     static void openTheme(Kreiranje* k, const QString& name) {
@@ -127,7 +131,7 @@ TEST_F(Shell, SecondStartShowsTheCreationWindowAsItWasLeft) {
     Kreiranje* k = openCreation();
     click(k->Command1);
     click(k->Command4);
-    click(k->Command3);
+    pressStart(k);
     h.forms.unload<Form1>();
     h.s.naPotezu = 2;
     h.s.novaIgra = 0;
@@ -216,7 +220,10 @@ TEST_F(Shell, SledeciAndStartStoreTheSeats) {
         for (int i = 0; i < step.portraitClicks; ++i) click(k->Command1);
         if (step.typed) k->Text1->setText(step.typed);
         if (step.theme) openTheme(k, step.theme);
-        click(step.start ? k->Command3 : k->Command4);
+        if (step.start)
+            pressStart(k);
+        else
+            click(k->Command4);
 
         created[seat] = true;
         EXPECT_EQ(h.s.seatCreated, created);
@@ -237,7 +244,7 @@ TEST_F(Shell, SledeciAndStartStoreTheSeats) {
 TEST_F(Shell, StartOnTheFirstSeatCreatesOnlyThatSeat) {
     Kreiranje* k = openCreation();
     k->Text1->setText("Ana");
-    click(k->Command3);
+    pressStart(k);
     EXPECT_EQ(h.s.seatCreated, (std::array<bool, 4>{true, false, false, false}));
     EXPECT_EQ(h.s.ime[0], Dynamic("Ana"));
     EXPECT_EQ(h.s.zvucnaTema[0], Dynamic(zvuk()));
@@ -407,7 +414,7 @@ TEST_F(Shell, IzadjiShowsTheTitleAndResetsNothing) {
     h.forms.load<Form2>();
     click(h.forms.loaded<Form2>()->Command1);  // the creation window is loaded and hidden
     Kreiranje* k = h.forms.loaded<Kreiranje>();
-    click(k->Command3);
+    pressStart(k);
     h.forms.unload<Form1>();
     h.s.krajIgre = 50;
     h.s.zlato[0] = 50;

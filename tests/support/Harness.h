@@ -36,15 +36,20 @@ class ScriptedDialogs : public Dialogs {
     std::deque<QString> answers;
 };
 
-// A generator that gives the fractions a test queued. Running dry fails the test.
+// A generator that gives the fractions a test queued. Running dry fails the test, and so
+// does a fraction left unused when the harness ends.
 class ScriptedRandom : public Random {
   public:
-    void reseedFromClock() override { ++reseeds; }
+    void reseedFromClock() override {
+        ++reseeds;
+        reseededAfter.push_back(drawn);
+    }
     double fraction() override {
         if (fractions.empty()) {
             ADD_FAILURE() << "random generator ran dry";
             return 0.0;
         }
+        ++drawn;
         const double f = fractions.front();
         fractions.pop_front();
         return f;
@@ -55,6 +60,8 @@ class ScriptedRandom : public Random {
     void willDrawFromZero(int k, int value) { fractions.push_back((value + 0.5) / k); }
     std::deque<double> fractions;
     int reseeds = 0;
+    int drawn = 0;                   // fractions taken so far
+    std::vector<int> reseededAfter;  // for each reseed, how many fractions came before it
 };
 
 // Records every sound asked for.
@@ -74,6 +81,8 @@ struct Harness {
     ~Harness() {
         forms.unloadAll();
         flush();
+        EXPECT_TRUE(random.fractions.empty())
+            << random.fractions.size() << " queued draws were never used";
     }
     // Deletes windows that were unloaded, as the event loop would.
     static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
