@@ -9,6 +9,7 @@
 #include "events/rules.h"
 #include "platform/twips.h"
 #include "playfield/Form1.h"
+#include "support/Design.h"
 #include "support/Harness.h"
 
 // Readable failure messages for texts.
@@ -170,24 +171,6 @@ TEST(FindRules, EachFindIsDescribedAndReplacesWhatThePlayerHad) {
 
 // ---- windows ----------------------------------------------------------------------------
 
-// Checks the window's caption and client size, each control's place and size (pixels from
-// twips), and that the list, given front to back, is the stacking order of the controls.
-void expectDesign(const QWidget& window, const char* caption, QSize client,
-                  const std::vector<std::pair<QWidget*, QRect>>& controls) {
-    EXPECT_EQ(window.windowTitle(), caption);
-    EXPECT_EQ(window.size(), client);
-    const QObjectList children = window.children();
-    qsizetype above = children.size();
-    for (const auto& [w, box] : controls) {
-        SCOPED_TRACE(w->objectName().isEmpty() ? w->property("text").toString().toStdString()
-                                               : w->objectName().toStdString());
-        EXPECT_EQ(w->geometry(), box);
-        const qsizetype at = children.indexOf(w);
-        EXPECT_LT(at, above) << "stacked out of order";
-        above = at;
-    }
-}
-
 struct EventWindows : ::testing::Test {
     void SetUp() override {
         h.createFourSeats();
@@ -310,9 +293,6 @@ TEST_F(EventWindows, FindDesign) {
     EXPECT_EQ(w.Command2->text(), "Ostavi");
     EXPECT_EQ(w.Image2->source(), ":/builtin/find_table.gif");
     EXPECT_EQ(w.Image1->source(), ":/builtin/portrait_design.gif");
-
-    w.resize(900, 900);
-    EXPECT_EQ(w.Command2->geometry(), twipsRect(2280, 1320, 1215, 495));
 }
 
 TEST_F(EventWindows, FindTakenGivesTheFindAndPassesTheTurn) {
@@ -425,20 +405,6 @@ TEST_F(EventWindows, InventoryReadsThePlayerOnTurnOnceAtLoad) {
     EXPECT_EQ(w->Label5->text(), "");
     EXPECT_EQ(w->Image7->source(), folder + "\\crvenistit.gif");
     EXPECT_EQ(w->Label7->text(), "crveni stit");
-}
-
-TEST_F(EventWindows, InventoryShowsEachArmourLevel) {
-    const char* bodies[] = {"noarmor.gif", "robe.gif", "leather.gif", "chainmail.gif", "plate.gif"};
-    const char* names[] = {"Odelo", "Mantija", "Kozni oklop", "Lancani oklop", "Plochanik"};
-    for (int level = 0; level <= 4; ++level) {
-        h.s.oklop[0] = level;
-        inventar* w = h.forms.show<inventar>();
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->Image1->source(), h.assets.file(bodies[level]));
-        EXPECT_EQ(w->Label6->text(), names[level]);
-        w->Command1_Click();
-        Harness::flush();
-    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "playfield/rules.h"
 #include "shell/opcije.h"
 #include "shell/pobeda.h"
+#include "support/Design.h"
 #include "support/Harness.h"
 
 TEST(PlayfieldRules, MoveWrapsAroundTheRing) {
@@ -120,13 +121,9 @@ TEST_F(Playfield, DesignPlacesEveryControl) {
     EXPECT_EQ(w.Image5->source(), ":/builtin/cards_stack.gif");
     EXPECT_EQ(w.Image6->source(), ":/builtin/cards_fan.gif");
 
-    // Back to front: tiles, heads, weapons, the cards, shields, labels, buttons.
-    const QObjectList& z = w.children();
-    const QObject* order[] = {w.Image1[29], w.Image2[0], w.Image2[29], w.Image4[0],
-                              w.Image4[29], w.Image5,    w.Image6,     w.Image7[0],
-                              w.Image7[29], w.Label1,    w.Label2,     w.Command1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        EXPECT_LT(z.indexOf(order[i - 1]), z.indexOf(order[i])) << i;
+    // Front to back: buttons, labels, shields, the cards, weapons, heads, tiles.
+    expectStacking({w.Command1, w.Label2, w.Label1, w.Image7[29], w.Image7[0], w.Image6, w.Image5,
+                    w.Image4[29], w.Image4[0], w.Image2[29], w.Image2[0], w.Image1[29]});
 }
 
 TEST_F(Playfield, FieldTypesAreDrawnOncePerGame) {

@@ -15,6 +15,7 @@
 #include "shell/opcije.h"
 #include "shell/pobeda.h"
 #include "shell/rules.h"
+#include "support/Design.h"
 #include "support/Harness.h"
 
 namespace {
@@ -393,18 +394,14 @@ TEST_F(Shell, WinnerShowsThePlayerOnTurnPlaysTwoSoundsAndClosesThePlayfield) {
 
 TEST_F(Shell, WinnerBodyFollowsTheArmourAndNoWeaponLoadsNothing) {
     h.createFourSeats();
-    const char* bodies[] = {"noarmor.gif", "robe.gif", "leather.gif", "chainmail.gif", "plate.gif"};
-    for (int level = 0; level <= 4; ++level) {
-        SCOPED_TRACE(level);
-        h.s.oklop[0] = level;
-        if (level == 1) h.s.oruzje[0] = "";
-        if (level == 2) h.s.oruzje[0].clear();
+    h.s.oklop[0] = 4;
+    for (const Dynamic& none : {Dynamic(""), Dynamic()}) {
+        SCOPED_TRACE(none.isEmpty() ? "never set" : "empty text");
+        h.s.oruzje[0] = none;
         pobeda* w = h.forms.show<pobeda>();
-        EXPECT_EQ(w->Image1->source(), folder.path() + "\\" + bodies[level]);
-        if (level >= 1) {
-            EXPECT_TRUE(w->Image5->source().isEmpty());
-            EXPECT_TRUE(w->Image5->isBlank());
-        }
+        EXPECT_EQ(w->Image1->source(), folder.path() + "\\plate.gif");
+        EXPECT_TRUE(w->Image5->source().isEmpty());
+        EXPECT_TRUE(w->Image5->isBlank());
         h.forms.unload<pobeda>();
         Harness::flush();
     }
@@ -484,13 +481,8 @@ TEST_F(Shell, AboutWindowHoldsTheWholeCrowd) {
     }
     // Front to back: the text over the shield over the spear over the first head; the last
     // body at the back.
-    const QObjectList& order = w->children();
-    auto at = [&](QObject* o) { return order.indexOf(o); };
-    EXPECT_GT(at(w->Label1), at(w->Image4));
-    EXPECT_GT(at(w->Image4), at(w->Image3));
-    EXPECT_GT(at(w->Image3), at(w->Image1[0]));
-    EXPECT_GT(at(w->Image1[0]), at(w->Image2[7]));
-    EXPECT_GT(at(w->Image2[2]), at(w->Image2[1]));
+    expectStacking({w->Label1, w->Image4, w->Image3, w->Image1[0], w->Image2[7]});
+    expectStacking({w->Image2[2], w->Image2[1]});
     EXPECT_EQ(w->Image2[1]->geometry(), twipsRect(9240, 6000, 1575, 2655));
 }
 

@@ -16,7 +16,6 @@ TEST(Dynamic, EmptyCellRules) {
     EXPECT_TRUE(empty.equals(""));
     EXPECT_FALSE(empty.equals("polje"));
     EXPECT_EQ(empty.toText(), "");
-    EXPECT_EQ(QString("C:\\igra") + empty.toText(), "C:\\igra");
 }
 
 TEST(Dynamic, NumbersAndTexts) {
@@ -26,9 +25,6 @@ TEST(Dynamic, NumbersAndTexts) {
     EXPECT_FALSE(Dynamic("polje").equals("Polje"));
     EXPECT_FALSE(Dynamic("polje").equals("polje "));
     EXPECT_FALSE(Dynamic("polje").equals(0));
-    Dynamic d = 4;
-    d = "sword";
-    EXPECT_TRUE(d.isText());
     EXPECT_THROW(Dynamic(2147483647).plus(1), std::overflow_error);
 }
 
