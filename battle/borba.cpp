@@ -86,6 +86,20 @@ borba::borba(Env& e) : Form(e, "Borba", 9120, 8250, Form::Frame::None, Form::Pla
     Label5 = controls::label(Frame1, twipsRect(120, 120, 1935, 375), "Label5", nameFont);
 }
 
+borba* borba::openDuel(Env& env) {
+    borba* b = env.forms.load<borba>();
+    if (!b) return nullptr;
+    b->Label8->setText(QString());
+    b->oblak->load(providno(env.assets));
+    env.forms.show<borba>();
+    b->Command1->setEnabled(true);
+    b->Command2->setEnabled(true);
+    b->Command3->setEnabled(false);
+    b->Command4->setEnabled(true);
+    env.forms.unload<Form1>();
+    return b;
+}
+
 int borba::left() const {
     return s.naPotezu;
 }
@@ -195,7 +209,7 @@ void borba::strike(bool rightStrikes) {
         }
     }
 
-    Komentar();
+    Komentar(rightStrikes);
     Timer1->start(kStrikePause);
 
     Command1->setEnabled(rightStrikes);
@@ -206,13 +220,13 @@ void borba::strike(bool rightStrikes) {
     Form_Load();
 }
 
-void borba::Komentar() {
+void borba::Komentar(bool rightStruck) {
     Label8->setVisible(true);
-    if (Command1->isEnabled()) oblak->load(env.assets.file(QStringLiteral("oblacak1.gif")));
-    if (Command3->isEnabled()) oblak->load(env.assets.file(QStringLiteral("oblacak.gif")));
+    oblak->load(env.assets.file(rightStruck ? QStringLiteral("oblacak.gif")
+                                            : QStringLiteral("oblacak1.gif")));
 
     // The taunt is spoken by the fighter who was struck, in his own voice.
-    const int speaker = Command1->isEnabled() ? right() : left();
+    const int speaker = rightStruck ? left() : right();
 
     env.random.reseedFromClock();
     s.brojPoruke = env.random.draw(10);

@@ -15,12 +15,19 @@ class borba : public Form {
   public:
     explicit borba(Env& env);
 
+    // Opens the duel between the player on turn and the seat in protivnik, as the die does
+    // when it lands on another player: the first touch loads the window (its refresh runs),
+    // the speech text and the cloud are cleared, the window shows, the left fighter may
+    // strike and either side may flee, and the playfield unloads. Gives the window, or
+    // nullptr when the battle was settled inside its own load.
+    static borba* openDuel(Env& env);
+
     void Command1_Click();  // the left fighter strikes
     void Command2_Click();  // the left fighter flees
     void Command3_Click();  // the right fighter strikes
     void Command4_Click();  // the right fighter flees
     void Form_Load() override;
-    void Komentar();  // the taunt in the speech cloud after a strike
+    void Komentar(bool rightStruck);  // the taunt in the speech cloud after a strike
     void Timer1_Timer();
 
     // Front to back.

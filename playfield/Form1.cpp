@@ -114,17 +114,7 @@ void Form1::Command1_Click() {
 
     s.protivnik = playfield::findOpponent(s, mover, field);
     if (s.protivnik.toNumber() < 4) {
-        // The battle window's first touch loads it and runs its refresh.
-        borba* b = env.forms.load<borba>();
-        if (!b) return;  // the battle ended inside its own load and brought the playfield back
-        b->Label8->setText(QString());
-        b->oblak->load(env.assets.file("providno.gif"));
-        env.forms.show<borba>();
-        b->Command1->setEnabled(true);
-        b->Command2->setEnabled(true);
-        b->Command3->setEnabled(false);
-        b->Command4->setEnabled(true);
-        env.forms.unload<Form1>();
+        borba::openDuel(env);  // the battle window takes the playfield's place
         return;
     }
 

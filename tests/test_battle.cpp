@@ -196,21 +196,14 @@ class BattleWindow : public ::testing::Test {
 
     QString file(const char* name) const { return h.assets.file(name); }
 
-    // Opens the duel the way the die does.
+    // Opens the duel between two seats on one field.
     void open(int left, int right, int background = 7) {
         h.s.naPotezu = static_cast<std::int16_t>(left);
         h.s.protivnik = right;
         h.s.pozicija[left] = h.s.pozicija[right];
         h.random.willDraw(15, background);
-        w = h.forms.load<borba>();
+        w = borba::openDuel(h.env);
         ASSERT_NE(w, nullptr);
-        w->Label8->setText("");
-        w->oblak->load(file("providno.gif"));
-        h.forms.show<borba>();
-        w->Command1->setEnabled(true);
-        w->Command2->setEnabled(true);
-        w->Command3->setEnabled(false);
-        w->Command4->setEnabled(true);
     }
 
     // Queues the rolls of a strike and clicks the striker's "Udri".
