@@ -1,6 +1,7 @@
 #include "battle/borba.h"
 
 #include "battle/rules.h"
+#include "events/handOver.h"
 #include "platform/Assets.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -256,9 +257,8 @@ void borba::retreat(bool rightFlees) {
     const int r = env.random.draw(6);
     s.pozicija[seat] = battle::retreatField(s.pozicija[seat].toNumber(), r);
 
-    s.PredajPotez();
-    env.forms.show<Form1>();
-    closeBattle();
+    Timer1->stop();
+    events::passTurnAfterRetreat<borba>(env);
 }
 
 void borba::endBattle(int winner, int loser, QLabel* loserHealth) {
@@ -277,15 +277,7 @@ void borba::endBattle(int winner, int loser, QLabel* loserHealth) {
         taken.shield = battle::isYes(env.dialogs.ask("Da li zelite da uzmete i " + shield + "?"));
     battle::settle(s, winner, loser, taken);
 
-    s.PredajPotez();
     s.pozadinaIzabrana = 0;
-    Env& e = env;
-    closeBattle();
-    e.forms.show<Form1>();  // nullptr when the winner window took the playfield's place
-}
-
-// The window goes, and its timer with it.
-void borba::closeBattle() {
     Timer1->stop();
-    env.forms.unload<borba>();
+    events::passTurnAfterBattle<borba>(env);
 }

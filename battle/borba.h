@@ -64,5 +64,4 @@ class borba : public Form {
     void endBattle(int winner, int loser, QLabel* loserHealth);
     void loadBody(Picture* body, int seat);
     void loadWeapon(Picture* weapon, int seat);
-    void closeBattle();
 };
