@@ -39,18 +39,50 @@ struct LocaleGuard {
     QLocale saved;
 };
 
-void expectStartingState(const Module1& s) {
-    const int places[] = {0, 1, 21, 11};
-    const char* weapons[] = {"sword", "axe", "dagger", "spear"};
+TEST(StartingState, ByTheTableAndNothingElse) {
+    Module1 s;
+    s.stit[0] = "plavi stit";
+    s.zlato[2] = 9;
+    s.inkvizicija[1] = 1;
+    s.ime[3] = "Deki";
+    s.krajIgre = 7;
+    s.naPotezu = 2;
+    const Module1 before = s;
+    shell::giveStartingState(s);
+
+    struct Seat {
+        int place;
+        const char* weapon;
+        Dynamic shield;
+    } const table[] = {{0, "sword", "plavi stit"},  // the shields of seats 0 and 2 are kept
+                       {1, "axe", "crveni stit"},
+                       {21, "dagger", Dynamic()},
+                       {11, "spear", "plavi stit"}};
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(s.zdravlje[seat], Dynamic(10));
-        EXPECT_EQ(s.pozicija[seat], Dynamic(places[seat]));
-        EXPECT_EQ(s.oruzje[seat], Dynamic(weapons[seat]));
+        EXPECT_EQ(s.pozicija[seat], Dynamic(table[seat].place));
+        EXPECT_EQ(s.oruzje[seat], Dynamic(table[seat].weapon));
         EXPECT_EQ(s.oklop[seat], Dynamic(seat));
+        EXPECT_EQ(s.stit[seat], table[seat].shield);
     }
-    EXPECT_EQ(s.stit[1], Dynamic("crveni stit"));
-    EXPECT_EQ(s.stit[3], Dynamic("plavi stit"));
+    EXPECT_EQ(s.naPotezu, 0);
+    EXPECT_EQ(s.novaIgra, 1);
+    EXPECT_EQ(s.zlato, before.zlato);
+    EXPECT_EQ(s.inkvizicija, before.inkvizicija);
+    EXPECT_EQ(s.ime, before.ime);
+    EXPECT_EQ(s.krajIgre, 7);
+}
+
+// The window wrote the whole starting state.
+void expectStartingState(const Module1& s) {
+    Module1 expected = s;
+    shell::giveStartingState(expected);
+    EXPECT_EQ(s.zdravlje, expected.zdravlje);
+    EXPECT_EQ(s.pozicija, expected.pozicija);
+    EXPECT_EQ(s.oruzje, expected.oruzje);
+    EXPECT_EQ(s.oklop, expected.oklop);
+    EXPECT_EQ(s.stit, expected.stit);
     EXPECT_EQ(s.naPotezu, 0);
     EXPECT_EQ(s.novaIgra, 1);
 }
