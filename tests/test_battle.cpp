@@ -507,11 +507,46 @@ TEST_F(BattleWindow, TimerTickClearsTheCloud) {
     EXPECT_EQ(w->Label8->text(), "Di ti bre ochi?");
     EXPECT_TRUE(w->Label8->isVisible());
     EXPECT_EQ(w->oblak->source(), file("oblacak1.gif"));
-    w->Timer1->start(1);  // let it tick now rather than in six seconds
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Label8->text().isEmpty(); }, 2000));
-    EXPECT_EQ(w->oblak->source(), file("providno.gif"));
-    EXPECT_TRUE(w->Label8->isVisible());
-    w->Timer1_Timer();  // a tick on a clear cloud changes nothing
+    ASSERT_TRUE(w->Timer1->isActive());
+
+    // The timer's own signal, as a tick six seconds on would send it.
+    const auto tick = [&] { ASSERT_TRUE(QMetaObject::invokeMethod(w->Timer1, "timeout")); };
+    tick();
     EXPECT_EQ(w->Label8->text(), "");
     EXPECT_EQ(w->oblak->source(), file("providno.gif"));
+    EXPECT_TRUE(w->Label8->isVisible());
+    tick();  // a tick on a clear cloud changes nothing
+    EXPECT_EQ(w->Label8->text(), "");
+    EXPECT_EQ(w->oblak->source(), file("providno.gif"));
+}
+
+TEST_F(BattleWindow, LoserWithoutAWeaponIsStillAskedForIt) {
+    // Ana (sword) against Cica, who has lost her weapon and has 1 health left.
+    h.s.oruzje[2] = "";
+    h.s.zdravlje[2] = 1;
+    open(0, 2);
+    h.dialogs.answers = {"da", "ne"};
+    strike(false, {.attack = 6, .defence = 1, .damage = 1});
+    const std::vector<QString> prompts = {"Da li zelite da uzmete i ?",
+                                          "Da li zelite da uzmete i protivnikov oklop?"};
+    EXPECT_EQ(h.dialogs.prompts, prompts);
+    EXPECT_EQ(h.s.oruzje[0], Dynamic(""));  // "da" leaves the winner without a weapon
+}
+
+// Damage is the weapon's alone: the armour value of the damage rule is never written, so a
+// defender in plate takes what one in his clothes takes.
+TEST_F(BattleWindow, ArmourNeverChangesTheDamage) {
+    for (int armour : {0, 4}) {
+        SCOPED_TRACE(armour);
+        h.s.oklop[2] = armour;
+        h.s.zdravlje[2] = 10;
+        h.s.pozadinaIzabrana = 0;
+        open(0, 2);  // Ana's sword against Cica, who carries no shield
+        strike(false, {.attack = 6, .defence = 1, .damage = 2});
+        EXPECT_EQ(h.dialogs.messages.back(), "Ana udara!2 ostecenja!");
+        EXPECT_EQ(h.s.zdravlje[2], Dynamic(8));
+        h.forms.unload<borba>();
+        Harness::flush();
+    }
+    for (const Dynamic& value : h.s.oklopVrednost) EXPECT_TRUE(value.isEmpty());
 }

@@ -158,6 +158,7 @@ TEST_F(Playfield, CoinTurnEndToEnd) {
     ASSERT_NE(w, nullptr);
     clickDie(h, w, 3);
 
+    EXPECT_EQ(h.random.reseededAfter, std::vector<int>{0});  // reseeded before the roll
     EXPECT_EQ(h.dialogs.messages, texts({"3", "Nasli ste jedan zlatnik!"}));
     EXPECT_TRUE(h.s.zlato[0].isNumber());
     EXPECT_EQ(h.s.zlato[0].toNumber(), 1);
