@@ -24,17 +24,21 @@ struct Module1 {
         zvucnaTema;
 
     // Battle values
-    PerSeat snagaOruzja, oklopVrednost;
+    PerSeat snagaOruzja;  // weapon power by seat, kept from the last refresh of any battle
+    // The armour term of the damage rule. Nothing ever writes it: every entry stays empty and
+    // counts as 0, so armour never changes the damage of a strike.
+    PerSeat oklopVrednost;
+    // The attack, defence and shield rolls of the last strike.
     Dynamic napad;
     std::int16_t odbrana = 0;
     std::int16_t stitBacanje = 0;
-    std::int16_t steta = 0;
-    std::int16_t zvukIzbor = 0;
-    std::int16_t zvukIzbor2 = 0;
-    Dynamic brojPoruke;
-    std::int16_t pozadinaBroj = 0;
-    QString pozadinaIme;
-    std::int16_t pozadinaIzabrana = 0;
+    std::int16_t steta = 0;             // damage of the last strike
+    std::int16_t zvukIzbor = 0;         // the left fighter's sound pick; a parry's sound follows it
+    std::int16_t zvukIzbor2 = 0;        // the right fighter's sound pick: written only, never read
+    Dynamic brojPoruke;                 // taunt number: read only by the taunt that draws it
+    std::int16_t pozadinaBroj = 0;      // background number: read only to name its file
+    QString pozadinaIme;                // and that file's name: read only by the same refresh
+    std::int16_t pozadinaIzabrana = 0;  // 1: this battle's background is chosen
 
     // Seats stored by the creation window. A seat never created stays off the track and out
     // of the turn order; while no seat has been created every seat takes part.
