@@ -33,7 +33,7 @@ struct Module1 {
     std::int16_t odbrana = 0;
     std::int16_t stitBacanje = 0;
     std::int16_t steta = 0;             // damage of the last strike
-    std::int16_t zvukIzbor = 0;         // the left fighter's sound pick; a parry's sound follows it
+    std::int16_t zvukIzbor = 0;         // sound pick of the left strike and of the taunts
     std::int16_t zvukIzbor2 = 0;        // the right fighter's sound pick: written only, never read
     Dynamic brojPoruke;                 // taunt number: read only by the taunt that draws it
     std::int16_t pozadinaBroj = 0;      // background number: read only to name its file
