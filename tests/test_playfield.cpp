@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 
 #include "battle/borba.h"
 #include "events/Nagrade.h"
@@ -64,9 +65,10 @@ void prepare(Harness& h) {
     for (int field = 1; field < 30; ++field) h.s.tipPolja[field] = kPolje;
 }
 
-// Rolls the die; the draws of a window the move opens are queued after the roll.
-void clickDie(Harness& h, Form1* w, int roll) {
-    h.random.fractions.push_front((roll - 1 + 0.5) / 6);
+// Rolls the die. Draws of a window the move opens follow the roll: queue them in between.
+void clickDie(Harness& h, Form1* w, int roll, const std::function<void()>& windowDraws = {}) {
+    h.random.willDraw(6, roll);
+    if (windowDraws) windowDraws();
     QTest::mouseClick(w->Command1, Qt::LeftButton);
 }
 
@@ -290,8 +292,7 @@ TEST_F(Playfield, OccupiedFieldStartsTheBattleOnly) {
     h.s.tipPolja[8] = kCoin;
     Form1* w = h.forms.show<Form1>();
     ASSERT_NE(w, nullptr);
-    h.random.willDraw(15, 1);  // the battle's background
-    clickDie(h, w, 3);
+    clickDie(h, w, 3, [&] { h.random.willDraw(15, 1); });  // the battle's background
 
     EXPECT_EQ(h.dialogs.messages.front(), "3");
     EXPECT_TRUE(h.s.protivnik.equals(1));
@@ -318,13 +319,14 @@ TEST(PlayfieldDispatch, FindAndDangerFieldsOpenTheirWindows) {
         Form1* w = h.forms.show<Form1>();
         ASSERT_NE(w, nullptr);
         const bool find = type == kNagrada;
-        if (find) {
-            h.random.willDraw(11, 1);
-        } else {
-            h.random.willDraw(5, 1);
-            h.random.willDrawFromZero(1, 0);
-        }
-        clickDie(h, w, 3);
+        clickDie(h, w, 3, [&] {
+            if (find) {
+                h.random.willDraw(11, 1);
+            } else {
+                h.random.willDraw(5, 1);
+                h.random.willDrawFromZero(1, 0);
+            }
+        });
 
         SCOPED_TRACE(type);
         EXPECT_EQ(h.forms.loaded<Nagrade>() != nullptr, find);
