@@ -56,6 +56,7 @@ void pobeda::Form_Load() {
 }
 
 void pobeda::Command1_Click() {
+    const Busy busy(this);
     env.forms.show<Form2>();
     env.forms.unload<pobeda>();
 }
