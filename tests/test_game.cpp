@@ -272,7 +272,7 @@ TEST(Game, DuelFromTheDieToTheSpoils) {
     EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
 }
 
-TEST(Game, TreasureWinsOnlyAtTheTakersNextTurnThenTitleAndAgain) {
+TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     Game g;
     g.setUpThroughWindows();
     g.s.krajIgre = 50;
@@ -310,15 +310,33 @@ TEST(Game, TreasureWinsOnlyAtTheTakersNextTurnThenTitleAndAgain) {
     EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
     EXPECT_TRUE(g.title->isVisible());
 
-    // Nothing was reset: the creation window comes back as it was, and the same player
-    // still meets the target at the start of his turn.
+    // A new game: the creation window opens afresh, nobody has gold, and the target stays.
     click(g.title->Command1);
-    EXPECT_TRUE(g.creation->isVisible());
-    EXPECT_EQ(g.creation->Text1->text(), "Deki");
-    click(g.creation->Command3);
+    Kreiranje* creation = g.forms.loaded<Kreiranje>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->Label2->text(), "1");
+    EXPECT_TRUE(creation->Command4->isEnabled());
+    creation->Text1->setText("Eva");
+    click(creation->Command4);
+    creation->Text1->setText("Fedja");
+    for (int field = 1; field < 30; ++field) g.random.willDraw(8, 1);
+    click(creation->Command3);
     Harness::flush();
-    EXPECT_NE(g.forms.loaded<pobeda>(), nullptr);
-    EXPECT_EQ(g.playfield(), nullptr);
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.playfield()->Label2->text(), "Eva");
+    EXPECT_EQ(g.s.krajIgre, 50);
+    EXPECT_EQ(g.s.seatCreated, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_TRUE(g.s.zlato[0].isEmpty());
+
+    g.s.tipPolja[2] = kCoin;
+    g.roll(2);  // Eva 0 -> 2, a coin
+    EXPECT_EQ(g.s.zlato[0].toNumber(), 1);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Fedja");
+    g.roll(2);  // Fedja 1 -> 3
+    EXPECT_EQ(g.playfield()->Label2->text(), "Eva");
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
 }
 
 TEST(Game, NothingCrashesWithoutPicturesAndSounds) {
