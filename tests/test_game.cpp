@@ -10,6 +10,7 @@
 
 #include "battle/borba.h"
 #include "events/Nagrade.h"
+#include "events/inventar.h"
 #include "events/opasnost.h"
 #include "playfield/Form1.h"
 #include "shell/Form2.h"
@@ -411,4 +412,24 @@ TEST(Game, AStrikeRunsOnceAndTheDuelGoesOn) {
     EXPECT_EQ(g.dialogs.messages.back(), "Boris promasuje!");
     EXPECT_TRUE(duel->Command1->isEnabled());
     EXPECT_EQ(g.forms.loaded<borba>(), duel);
+}
+
+TEST(Game, NamesShowAsTyped) {
+    const QString typed = "<b>Ana</b>  &amp; co";
+    Game g;
+    g.setUpThroughWindows();
+    g.s.ime[0] = typed;  // as if typed into the creation window for the first seat
+    g.playfield()->Form_Load();
+    auto expectShown = [&](QLabel* label) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), typed);
+    };
+    expectShown(g.playfield()->Label2);
+    click(g.playfield()->Command3);  // Inventar
+    expectShown(g.forms.loaded<inventar>()->Label1);
+    g.forms.unload<inventar>();
+    borba* duel = openDuel(g);
+    ASSERT_NE(duel, nullptr);
+    expectShown(duel->Label5);
+    expectShown(g.forms.show<pobeda>()->Label1);
 }
