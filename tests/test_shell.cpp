@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -97,6 +98,10 @@ TEST_F(Shell, TitleLoadSetsTheTargetAndFocusesStart) {
               (std::vector<QWidget*>{w->Command1, w->Command2, w->Command3, w->Command4}));
     EXPECT_EQ(w->Command1->geometry(), twipsRect(3240, 6360, 2535, 735));
     EXPECT_EQ(w->Image7->source(), ":/builtin/title7.gif");
+    // The text line is opaque in the toolkit's own button colour, not the buttons' blue.
+    EXPECT_TRUE(w->Label2->autoFillBackground());
+    EXPECT_EQ(w->Label2->palette().color(w->Label2->backgroundRole()),
+              QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(Shell, TitleButtonsOpenWindowsBesideItAndKrajEndsThemAll) {
