@@ -5,7 +5,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -89,4 +91,41 @@ TEST(Placement, AWindowOpensCentred) {
                   centredFramePosition(w.size(), w.windowHandle()->frameMargins(), area));
         EXPECT_EQ(w.frameGeometry().center(), area.center());
     }
+}
+
+namespace {
+// A window with one button that counts its clicks.
+struct Counter : Form {
+    explicit Counter(Env& env) : Form(env, "Counter", 1500, 1500, Frame::None) {
+        button = new QPushButton("OK", this);
+        button->setGeometry(0, 0, 80, 30);
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+    }
+    QPushButton* button = nullptr;
+    int clicks = 0;
+};
+}  // namespace
+
+TEST(Form, IgnoresInputWhileHiddenOrBusyAndTakesItAgainWhenShown) {
+    Harness h;
+    Counter* w = h.forms.show<Counter>();
+    QTest::mouseClick(w->button, Qt::LeftButton);
+    EXPECT_EQ(w->clicks, 1);
+    {
+        const Form::Busy busy(w);
+        QTest::mouseClick(w->button, Qt::LeftButton);
+        w->button->setFocus();
+        QTest::keyClick(w->button, Qt::Key_Space);
+        EXPECT_EQ(w->clicks, 1);
+    }
+    QTest::keyClick(w->button, Qt::Key_Space);
+    EXPECT_EQ(w->clicks, 2);
+
+    h.forms.hide<Counter>();
+    QTest::mouseClick(w->button, Qt::LeftButton);
+    QTest::keyClick(w->button, Qt::Key_Space);
+    EXPECT_EQ(w->clicks, 2);
+    h.forms.show<Counter>();
+    QTest::mouseClick(w->button, Qt::LeftButton);
+    EXPECT_EQ(w->clicks, 3);
 }
