@@ -174,6 +174,7 @@ void borba::loadWeapon(Picture* weapon, int seat) {
 }
 
 void borba::strike(bool rightStrikes) {
+    const Busy busy(this);
     const int attacker = rightStrikes ? right() : left();
     const int defender = rightStrikes ? left() : right();
 
@@ -248,6 +249,7 @@ void borba::Timer1_Timer() {
 }
 
 void borba::retreat(bool rightFlees) {
+    const Busy busy(this);
     const int seat = rightFlees ? right() : left();
     s.pozadinaIzabrana = 0;
     if (!rightFlees)

@@ -33,12 +33,14 @@ Nagrade::Nagrade(Env& e)
 }
 
 void Nagrade::Command1_Click() {
+    const Busy busy(this);
     const int iznosBlaga = env.random.draw(100);
     events::takeFind(s, brojNagrade, iznosBlaga);
     Command2_Click();
 }
 
 void Nagrade::Command2_Click() {
+    const Busy busy(this);
     events::passTurnToPlayfield(env);
     env.forms.unload<Nagrade>();
 }

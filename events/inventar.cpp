@@ -38,6 +38,7 @@ inventar::inventar(Env& e)
 }
 
 void inventar::Command1_Click() {
+    const Busy busy(this);
     env.forms.unload<inventar>();
 }
 

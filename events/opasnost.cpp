@@ -43,6 +43,7 @@ opasnost::opasnost(Env& e)
 }
 
 void opasnost::Command1_Click() {
+    const Busy busy(this);
     events::passTurnToPlayfield(env);
     env.forms.unload<opasnost>();
 }

@@ -5,7 +5,9 @@
 namespace controls {
 
 QLabel* label(QWidget* parent, const QRect& box, const QString& text, const QFont& font) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);  // names and answers show as typed
+    l->setText(text);
     l->setGeometry(box);
     l->setFont(font);
     l->setWordWrap(true);

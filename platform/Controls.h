@@ -12,8 +12,8 @@ namespace controls {
 
 inline const QColor kButtonBlue(192, 192, 255);
 
-// A label with top-left text wrapped at word boundaries within its box; transparent unless
-// a background is set.
+// A label with top-left plain text (never markup) wrapped at word boundaries within its box;
+// transparent unless a background is set.
 QLabel* label(QWidget* parent, const QRect& box, const QString& text, const QFont& font);
 void setTextColour(QWidget* w, const QColor& colour);
 void setBackground(QWidget* w, const QColor& colour);

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
 const QString kTitle = QStringLiteral("Morvelin");
 }
 
+// The texts hold what players typed, so they show as plain text: no markup, every blank kept.
 void QtDialogs::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -21,6 +24,13 @@ QString QtDialogs::ask(const QString& prompt) {
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The dialog lays itself out when asked for its size; its prompt then exists. Without a
+    // buddy the prompt shows an "&" as typed instead of marking a shortcut with it.
+    dialog.adjustSize();
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setBuddy(nullptr);
+    }
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }

@@ -1,11 +1,52 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/twips.h"
 #include "state/Module1.h"
+
+namespace {
+
+QRect availableArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The input a window that refuses input ignores.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QPoint centredFramePosition(const QSize& client, const QMargins& frame, const QRect& area) {
+    QRect outer(QPoint(0, 0), client.grownBy(frame));
+    outer.moveCenter(area.center());
+    return outer.topLeft();
+}
 
 Form::Form(Env& e, const QString& caption, int clientWidthTwips, int clientHeightTwips, Frame frame,
            Placement placement)
@@ -32,17 +73,17 @@ Form::Form(Env& e, const QString& caption, int clientWidthTwips, int clientHeigh
 }
 
 void Form::present() {
+    if (!isVisible() && refused_) {
+        refused_ = false;
+        updateInputFilter();
+    }
     if (!placed_) {
         placed_ = true;
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         if (placement_ == Placement::Maximised) {
-            setGeometry(area);
+            setGeometry(availableArea());
             showMaximized();
         } else {
-            QRect r(QPoint(0, 0), size());
-            r.moveCenter(area.center());
-            move(r.topLeft());
+            centre();
             show();
         }
     } else if (!isVisible()) {
@@ -57,7 +98,57 @@ void Form::present() {
     }
 }
 
+void Form::centre() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    centredWith_ = frame;
+    frameKnown_ = !frame.isNull();
+    move(centredFramePosition(size(), frame, availableArea()));
+}
+
+// A window manager tells the frame only after the window is on screen, and moves the window as
+// it puts the frame around it; the window is centred again with the frame it reports.
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (placement_ != Placement::Centred || !placed_ || frameKnown_ || !windowHandle()) return;
+    if (windowHandle()->frameMargins() != centredWith_) centre();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     closeRequested();
+}
+
+void Form::refuseInput() {
+    refused_ = true;
+    updateInputFilter();
+}
+
+Form::Busy::Busy(Form* form) : form_(form) {
+    ++form->busy_;
+    form->updateInputFilter();
+}
+
+Form::Busy::~Busy() {
+    if (!form_) return;
+    --form_->busy_;
+    form_->updateInputFilter();
+}
+
+void Form::updateInputFilter() {
+    const bool wanted = refusesInput();
+    if (wanted == filtering_) return;
+    filtering_ = wanted;
+    // The filter sits on the application, so it sees input for every control of the window,
+    // including input posted to a control directly, before the control acts on it.
+    if (wanted)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != this) return false;
+    event->ignore();  // a close request ignored keeps the window
+    return true;
 }

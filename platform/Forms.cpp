@@ -17,6 +17,7 @@ void Forms::unloadAll() {
     windows_.clear();
     for (auto& [type, window] : windows) {
         if (window) {
+            window->refuseInput();
             window->hide();
             window->deleteLater();
         }

@@ -38,15 +38,18 @@ class Forms {
         return w;
     }
 
-    // Hides the window and keeps it loaded.
+    // Hides the window and keeps it loaded. Input still queued for it does nothing.
     template <class T>
     void hide() {
-        if (T* w = loaded<T>()) w->hide();
+        if (T* w = loaded<T>()) {
+            w->refuseInput();
+            w->hide();
+        }
     }
 
     // Hides the window and forgets it at once; it is deleted when control returns to the event
-    // loop, so an event procedure of it still running returns safely. The next load creates a
-    // new window from its design state.
+    // loop, so an event procedure of it still running returns safely, and input still queued
+    // for it does nothing. The next load creates a new window from its design state.
     template <class T>
     void unload() {
         auto it = windows_.find(typeid(T));
@@ -54,6 +57,7 @@ class Forms {
         QPointer<Form> w = it->second;
         windows_.erase(it);
         if (w) {
+            w->refuseInput();
             w->hide();
             w->deleteLater();
         }

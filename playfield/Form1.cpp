@@ -104,6 +104,7 @@ Form1::Form1(Env& e)
 }
 
 void Form1::Command1_Click() {
+    const Busy busy(this);
     env.random.reseedFromClock();
     const int roll = env.random.draw(6);
     env.dialogs.message(QString::number(roll));

@@ -35,7 +35,7 @@ Form2::Form2(Env& e)
 
     Label2 = controls::label(this, twipsRect(360, 8520, 2415, 735),
                              QStringLiteral("Igra za cetiri igraca"), QApplication::font());
-    controls::setBackground(Label2, controls::kButtonBlue);
+    controls::setBackground(Label2, QApplication::palette().color(QPalette::Button));
 
     const QFont buttonFont = fonts::comic(8.25, true);
     Command1 = controls::graphicalButton(this, twipsRect(3240, 6360, 2535, 735),

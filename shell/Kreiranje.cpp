@@ -118,6 +118,7 @@ void Kreiranje::storeSeat() {
 }
 
 void Kreiranje::Command3_Click() {
+    const Busy busy(this);
     storeSeat();
     // When the playfield's redraw finds a winner, the winner window takes its place and the
     // playfield is not shown; this window is hidden either way.

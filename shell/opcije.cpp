@@ -43,6 +43,7 @@ void opcije::Form_Load() {
 }
 
 void opcije::Command1_Click() {
+    const Busy busy(this);
     const std::optional<std::int16_t> target = shell::goldTarget(Text1->text(), QLocale());
     if (!target) {
         env.dialogs.message(QString::fromLatin1(kBadTargetMessage));

@@ -10,6 +10,8 @@
 #include "platform/twips.h"
 #include "playfield/Form1.h"
 #include "shell/Form2.h"
+#include "shell/Kreiranje.h"
+#include "shell/rules.h"
 #include "state/Equipment.h"
 #include "state/Module1.h"
 
@@ -55,7 +57,11 @@ void pobeda::Form_Load() {
     env.forms.unload<Form1>();
 }
 
+// The game is over: the next "START" creates the players of a new game afresh.
 void pobeda::Command1_Click() {
+    const Busy busy(this);
+    shell::forgetGame(s);
+    env.forms.unload<Kreiranje>();
     env.forms.show<Form2>();
     env.forms.unload<pobeda>();
 }

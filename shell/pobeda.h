@@ -12,7 +12,7 @@ class pobeda : public Form {
     explicit pobeda(Env& env);
     void Form_Load() override;
 
-    void Command1_Click();  // "Izadji"
+    void Command1_Click();  // "Izadji": the game is over, back to the title
 
     QPushButton* Command1 = nullptr;
     QLabel* Label1 = nullptr;   // the winner's name

@@ -39,6 +39,12 @@ void giveStartingState(Module1& s) {
     s.novaIgra = 1;
 }
 
+void forgetGame(Module1& s) {
+    const std::int16_t target = s.krajIgre;
+    s = Module1{};
+    s.krajIgre = target;
+}
+
 std::optional<std::int16_t> goldTarget(const QString& text, const QLocale& locale) {
     bool ok = false;
     const double value = locale.toDouble(text, &ok);

@@ -26,6 +26,10 @@ void clampPortrait(Dynamic& number);
 // portraits and the shields of seats 0 and 2 keep what they hold.
 void giveStartingState(Module1& s);
 
+// After a win the next game starts as the first game of the run does: the state is forgotten
+// back to what the program starts with, all but the gold target, a setting of the run.
+void forgetGame(Module1& s);
+
 // The gold target a typed text gives: a number in the locale's notation (blanks around it, a
 // sign and a decimal fraction allowed), rounded to the nearest whole number with halves going
 // to the even one. Nothing when the text is no number or the whole number lies outside

@@ -1,12 +1,16 @@
 // Whole games driven through the real windows with scripted dialogs, dice and sound.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "battle/borba.h"
 #include "events/Nagrade.h"
+#include "events/inventar.h"
 #include "events/opasnost.h"
 #include "playfield/Form1.h"
 #include "shell/Form2.h"
@@ -48,6 +52,116 @@ struct Game : Harness {
         click(playfield()->Command1);
     }
 };
+
+// How a player acts on a window: a click on a control, or the window's close box.
+enum class Press { Click, CloseBox };
+
+void press(QWidget* target, Press how) {
+    if (how == Press::Click)
+        QTest::mouseClick(target, Qt::LeftButton);
+    else
+        target->close();
+}
+
+// Two presses that reach the program before it handles the first, as a burst of clicks does
+// when the program is slow.
+void pressTwiceQueued(QWidget* target, Press how) {
+    const QPointF at = QRectF(target->rect()).center();
+    for (int i = 0; i < 2; ++i) {
+        if (how == Press::CloseBox) {
+            QCoreApplication::postEvent(target, new QCloseEvent);
+            continue;
+        }
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// Windows whose action hands the turn over, each opened by Ana's roll; gives what to press.
+QWidget* openDanger(Game& g) {
+    g.s.tipPolja[3] = kOpasnost;
+    g.random.willDraw(6, 3);          // the roll
+    g.random.willDraw(5, 2);          // armour falls apart
+    g.random.willDrawFromZero(1, 0);  // theft amount
+    click(g.playfield()->Command1);
+    return g.forms.loaded<opasnost>()->Command1;
+}
+Nagrade* openFind(Game& g) {
+    g.s.tipPolja[3] = kNagrada;
+    g.random.willDraw(6, 3);   // the roll
+    g.random.willDraw(11, 5);  // treasure
+    click(g.playfield()->Command1);
+    return g.forms.loaded<Nagrade>();
+}
+borba* openDuel(Game& g) {
+    g.random.willDraw(6, 1);   // Ana 0 -> 1, where Boris stands
+    g.random.willDraw(15, 4);  // background
+    click(g.playfield()->Command1);
+    return g.forms.loaded<borba>();
+}
+// Ana's strike that wins the duel against Boris with one health left.
+void queueWinningStrike(Game& g) {
+    g.s.zdravlje[1] = 1;
+    g.random.willDraw(3, 2);          // attack sound
+    g.random.willDraw(6, 6);          // attack
+    g.random.willDraw(6, 1);          // defence
+    g.random.willDraw(6, 1);          // red shield roll
+    g.random.willDrawFromZero(3, 2);  // damage
+    g.random.willDraw(10, 7);         // taunt
+    g.random.willDraw(5, 1);          // hit sound
+    g.dialogs.answers = {"ne", "ne", "ne"};
+}
+
+struct HandOverRoad {
+    const char* name;
+    Press how;
+    QWidget* (*open)(Game&);
+};
+const HandOverRoad kHandOverRoads[] = {
+    {"danger OK", Press::Click, openDanger},
+    {"find Uzmi", Press::Click,
+     [](Game& g) -> QWidget* {
+         Nagrade* find = openFind(g);
+         g.random.willDraw(100, 50);
+         return find->Command1;
+     }},
+    {"find Ostavi", Press::Click, [](Game& g) -> QWidget* { return openFind(g)->Command2; }},
+    {"find close box", Press::CloseBox, [](Game& g) -> QWidget* { return openFind(g); }},
+    {"battle Povlacenje", Press::Click,
+     [](Game& g) -> QWidget* {
+         borba* duel = openDuel(g);
+         g.random.willDraw(6, 2);  // retreat
+         return duel->Command2;
+     }},
+    {"battle Udri that wins", Press::Click,
+     [](Game& g) -> QWidget* {
+         borba* duel = openDuel(g);
+         queueWinningStrike(g);
+         return duel->Command1;
+     }},
+};
+
+// The turn passed once: Ana's action hands it to Boris, whom the inquisition holds, so Cica
+// is on turn, and the window that handed it over is gone.
+void expectTurnPassedOnce(Game& g) {
+    Harness::flush();
+    EXPECT_EQ(g.s.naPotezu, 2);
+    EXPECT_EQ(std::count_if(g.dialogs.messages.begin(), g.dialogs.messages.end(),
+                            [](const QString& m) { return m.contains("inkvizicija"); }),
+              1);
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.playfield()->Label2->text(), "Cica");
+    EXPECT_EQ(g.forms.loaded<opasnost>(), nullptr);
+    EXPECT_EQ(g.forms.loaded<Nagrade>(), nullptr);
+    EXPECT_EQ(g.forms.loaded<borba>(), nullptr);
+    EXPECT_TRUE(g.random.fractions.empty());
+}
 
 }  // namespace
 
@@ -159,7 +273,7 @@ TEST(Game, DuelFromTheDieToTheSpoils) {
     EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
 }
 
-TEST(Game, TreasureWinsOnlyAtTheTakersNextTurnThenTitleAndAgain) {
+TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     Game g;
     g.setUpThroughWindows();
     g.s.krajIgre = 50;
@@ -197,15 +311,33 @@ TEST(Game, TreasureWinsOnlyAtTheTakersNextTurnThenTitleAndAgain) {
     EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
     EXPECT_TRUE(g.title->isVisible());
 
-    // Nothing was reset: the creation window comes back as it was, and the same player
-    // still meets the target at the start of his turn.
+    // A new game: the creation window opens afresh, nobody has gold, and the target stays.
     click(g.title->Command1);
-    EXPECT_TRUE(g.creation->isVisible());
-    EXPECT_EQ(g.creation->Text1->text(), "Deki");
-    click(g.creation->Command3);
+    Kreiranje* creation = g.forms.loaded<Kreiranje>();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->Label2->text(), "1");
+    EXPECT_TRUE(creation->Command4->isEnabled());
+    creation->Text1->setText("Eva");
+    click(creation->Command4);
+    creation->Text1->setText("Fedja");
+    for (int field = 1; field < 30; ++field) g.random.willDraw(8, 1);
+    click(creation->Command3);
     Harness::flush();
-    EXPECT_NE(g.forms.loaded<pobeda>(), nullptr);
-    EXPECT_EQ(g.playfield(), nullptr);
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    ASSERT_NE(g.playfield(), nullptr);
+    EXPECT_TRUE(g.playfield()->isVisible());
+    EXPECT_EQ(g.playfield()->Label2->text(), "Eva");
+    EXPECT_EQ(g.s.krajIgre, 50);
+    EXPECT_EQ(g.s.seatCreated, (std::array<bool, 4>{true, true, false, false}));
+    EXPECT_TRUE(g.s.zlato[0].isEmpty());
+
+    g.s.tipPolja[2] = kCoin;
+    g.roll(2);  // Eva 0 -> 2, a coin
+    EXPECT_EQ(g.s.zlato[0].toNumber(), 1);
+    EXPECT_EQ(g.playfield()->Label2->text(), "Fedja");
+    g.roll(2);  // Fedja 1 -> 3
+    EXPECT_EQ(g.playfield()->Label2->text(), "Eva");
+    EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
 }
 
 TEST(Game, NothingCrashesWithoutPicturesAndSounds) {
@@ -223,4 +355,81 @@ TEST(Game, NothingCrashesWithoutPicturesAndSounds) {
     Harness::flush();
     ASSERT_NE(g.playfield(), nullptr);
     EXPECT_EQ(g.playfield()->Label2->text(), "Boris");
+}
+
+// Presses that reach the window after its action began: queued before the first was handled,
+// or made while a message box the action opened is up.
+TEST(Game, AHandOverActsOnceWhateverPressesFollow) {
+    for (const HandOverRoad& road : kHandOverRoads) {
+        for (const bool fromMessage : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (fromMessage ? ", from a message" : ", queued"));
+            Game g;
+            g.setUpThroughWindows();
+            g.s.inkvizicija[1] = 1;
+            QPointer<QWidget> target = road.open(g);
+            ASSERT_NE(target, nullptr);
+            if (fromMessage) {
+                int messages = 0;
+                g.dialogs.onMessage = [&](const QString&) {
+                    if (messages++ == 0 && target) press(target, road.how);
+                };
+                press(target, road.how);
+                EXPECT_GT(messages, 0);
+            } else {
+                pressTwiceQueued(target, road.how);
+            }
+            expectTurnPassedOnce(g);
+        }
+    }
+}
+
+TEST(Game, AStrikeRunsOnceAndTheDuelGoesOn) {
+    Game g;
+    g.setUpThroughWindows();
+    borba* duel = openDuel(g);
+    g.random.willDraw(3, 1);            // attack sound
+    g.random.willDraw(6, 2);            // attack
+    g.random.willDraw(6, 6);            // defence: a miss
+    g.random.willDraw(6, 1);            // red shield roll
+    g.random.fractions.push_back(0.5);  // damage, drawn also for a miss
+    g.random.willDraw(10, 1);           // taunt
+    g.dialogs.messages.clear();
+    g.dialogs.onMessage = [&](const QString&) { click(duel->Command1); };
+    click(duel->Command1);
+    EXPECT_EQ(g.dialogs.messages, std::vector<QString>{"Ana promasuje!"});
+    EXPECT_TRUE(g.random.fractions.empty());
+    EXPECT_FALSE(duel->Command1->isEnabled());
+    EXPECT_TRUE(duel->Command3->isEnabled());
+
+    // Once the strike has ended, the window answers again: Boris strikes back.
+    g.dialogs.onMessage = nullptr;
+    g.random.willDraw(3, 1);
+    g.random.willDraw(6, 1);
+    g.random.willDraw(6, 6);
+    g.random.fractions.push_back(0.5);
+    g.random.willDraw(10, 1);
+    click(duel->Command3);
+    EXPECT_EQ(g.dialogs.messages.back(), "Boris promasuje!");
+    EXPECT_TRUE(duel->Command1->isEnabled());
+    EXPECT_EQ(g.forms.loaded<borba>(), duel);
+}
+
+TEST(Game, NamesShowAsTyped) {
+    const QString typed = "<b>Ana</b>  &amp; co";
+    Game g;
+    g.setUpThroughWindows();
+    g.s.ime[0] = typed;  // as if typed into the creation window for the first seat
+    g.playfield()->Form_Load();
+    auto expectShown = [&](QLabel* label) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), typed);
+    };
+    expectShown(g.playfield()->Label2);
+    click(g.playfield()->Command3);  // Inventar
+    expectShown(g.forms.loaded<inventar>()->Label1);
+    g.forms.unload<inventar>();
+    borba* duel = openDuel(g);
+    ASSERT_NE(duel, nullptr);
+    expectShown(duel->Label5);
+    expectShown(g.forms.show<pobeda>()->Label1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -134,6 +135,10 @@ TEST_F(Shell, TitleLoadSetsTheTargetAndFocusesStart) {
               (std::vector<QWidget*>{w->Command1, w->Command2, w->Command3, w->Command4}));
     EXPECT_EQ(w->Command1->geometry(), twipsRect(3240, 6360, 2535, 735));
     EXPECT_EQ(w->Image7->source(), ":/builtin/title7.gif");
+    // The text line is opaque in the toolkit's own button colour, not the buttons' blue.
+    EXPECT_TRUE(w->Label2->autoFillBackground());
+    EXPECT_EQ(w->Label2->palette().color(w->Label2->backgroundRole()),
+              QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(Shell, TitleButtonsOpenWindowsBesideItAndKrajEndsThemAll) {
@@ -439,30 +444,43 @@ TEST_F(Shell, WinnerBodyFollowsTheArmourAndNoWeaponLoadsNothing) {
     }
 }
 
-TEST_F(Shell, IzadjiShowsTheTitleAndResetsNothing) {
+TEST_F(Shell, IzadjiShowsTheTitleAndForgetsTheGameButTheTarget) {
     h.forms.load<Form2>();
     click(h.forms.loaded<Form2>()->Command1);  // the creation window is loaded and hidden
-    Kreiranje* k = h.forms.loaded<Kreiranje>();
-    pressStart(k);
+    Kreiranje* first = h.forms.loaded<Kreiranje>();
+    click(first->Command4);
+    pressStart(first);
     h.forms.unload<Form1>();
     h.s.krajIgre = 50;
-    h.s.zlato[0] = 50;
-    const Module1 before = h.s;
+    h.s.zlato[1] = 50;
+    h.s.naPotezu = 1;
+    h.s.inkvizicija[2] = 1;
 
     pobeda* w = h.forms.show<pobeda>();
     click(w->Command1);
     EXPECT_EQ(h.forms.loaded<pobeda>(), nullptr);
     EXPECT_TRUE(h.forms.loaded<Form2>()->isVisible());
-    EXPECT_FALSE(k->isVisible());
+    EXPECT_EQ(h.forms.loaded<Kreiranje>(), nullptr);
     EXPECT_EQ(h.s.krajIgre, 50);
-    EXPECT_EQ(h.s.naPotezu, before.naPotezu);
-    EXPECT_EQ(h.s.igracBr, before.igracBr);
-    EXPECT_EQ(h.s.zlato, before.zlato);
-    EXPECT_EQ(h.s.ime, before.ime);
-    EXPECT_EQ(h.s.pozicija, before.pozicija);
-    EXPECT_EQ(h.s.oruzje, before.oruzje);
-    EXPECT_EQ(h.s.seatCreated, before.seatCreated);
+    Module1 fresh;
+    fresh.krajIgre = 50;
+    EXPECT_EQ(h.s.naPotezu, 0);
+    EXPECT_EQ(h.s.igracBr, 0);
+    EXPECT_EQ(h.s.zlato, fresh.zlato);
+    EXPECT_EQ(h.s.inkvizicija, fresh.inkvizicija);
+    EXPECT_EQ(h.s.ime, fresh.ime);
+    EXPECT_EQ(h.s.lice, fresh.lice);
+    EXPECT_EQ(h.s.brojLica, fresh.brojLica);
+    EXPECT_EQ(h.s.zvucnaTema, fresh.zvucnaTema);
+    EXPECT_EQ(h.s.seatCreated, fresh.seatCreated);
     EXPECT_EQ(h.sound.played.size(), 2u);  // nothing stopped or played by the exit
+
+    // The next START opens the creation window afresh on the first seat.
+    Kreiranje* k = openCreation();
+    EXPECT_EQ(k->Label2->text(), "1");
+    EXPECT_EQ(k->Text1->text(), "Ime");
+    EXPECT_TRUE(k->Command4->isEnabled());
+    expectStartingState(h.s);
 }
 
 // ---- About

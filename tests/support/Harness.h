@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,14 @@
 #include "state/Module1.h"
 
 // Dialogs that record every message and answer questions from a queue. A question the test
-// did not prepare an answer for fails the test.
+// did not prepare an answer for fails the test. onMessage, when set, runs while a message is
+// shown, as the user's input would while the box is open.
 class ScriptedDialogs : public Dialogs {
   public:
-    void message(const QString& text) override { messages.push_back(text); }
+    void message(const QString& text) override {
+        messages.push_back(text);
+        if (onMessage) onMessage(text);
+    }
     QString ask(const QString& prompt) override {
         prompts.push_back(prompt);
         if (answers.empty()) {
@@ -34,6 +39,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<QString> messages;
     std::vector<QString> prompts;
     std::deque<QString> answers;
+    std::function<void(const QString&)> onMessage;
 };
 
 // A generator that gives the fractions a test queued. Running dry fails the test, and so
