@@ -7,7 +7,8 @@
 // A picture control. It reads its file at every load (nothing is cached), is either stretched
 // to its box or takes the picture's own size with its top-left corner kept, and lets the
 // transparent colour of a GIF show what lies behind it. A file that is missing or cannot be
-// decoded leaves the control empty and prints one line naming the file on stderr.
+// decoded leaves the control empty and prints one line naming the file on stderr, once per
+// file in a run.
 class Picture : public QLabel {
   public:
     // designName is the name assistive tools read, e.g. "Image1(7)" or "pozadina".
@@ -24,14 +25,22 @@ class Picture : public QLabel {
     const QString& source() const { return source_; }
     bool stretched() const { return stretch_; }
     bool isBlank() const { return image_.isNull(); }
+    // False for a picture whose every pixel is transparent: painting it changes nothing.
+    bool hasVisiblePixel() const { return visible_; }
     const QImage& image() const { return image_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void showImage(QImage image);
+    void showImage(QImage image, bool showedNothing);
+    void forgetImage();
     QImage image_;
+    // The picture as it is painted, in the screen's pixel format and at the size it is shown,
+    // and the image it was made from.
+    QImage painted_;
+    QImage paintedFrom_;
+    bool visible_ = false;
     bool stretch_;
     QString source_;
 };
