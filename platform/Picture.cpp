@@ -59,7 +59,7 @@ void Picture::forgetImage() {
     visible_ = false;
 }
 
-void Picture::showImage(QImage image, bool showedNothing) {
+void Picture::showImage(QImage image) {
     // A picture read again unchanged keeps what was prepared for the screen; another is
     // prepared only when painted, since a redraw reloads many pictures that are never painted
     // in between.
@@ -71,11 +71,17 @@ void Picture::showImage(QImage image, bool showedNothing) {
         visible_ = !image_.isNull() && anyVisiblePixel(image_);
     }
     if (!stretch_ && !image_.isNull()) resize(image_.size());
-    // A control that showed nothing and shows nothing again needs no painting.
-    if (visible_ || !showedNothing) update();
+    // The screen needs painting only where it would change.
+    const bool unchanged =
+        visible_ ? onScreen_ == OnScreen::Painted && image_.cacheKey() == paintedFrom_.cacheKey()
+                 : onScreen_ == OnScreen::Nothing;
+    if (unchanged) return;
+    onScreen_ = OnScreen::Pending;
+    update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    onScreen_ = visible_ ? OnScreen::Painted : OnScreen::Nothing;
     if (!visible_) return;
     const QSize size = stretch_ ? this->size() : image_.size();
     if (image_.cacheKey() != paintedFrom_.cacheKey() || painted_.size() != size) {
@@ -91,7 +97,6 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 bool Picture::load(const QString& gamePath) {
-    const bool showedNothing = !visible_;
     // The old picture goes first, so that reading the new one can reuse its memory.
     forgetImage();
     source_ = gamePath;
@@ -106,21 +111,19 @@ bool Picture::load(const QString& gamePath) {
     QImage image;
     if (device.isOpen()) image = QImageReader(&device).read();
     if (image.isNull()) reportOnce(gamePath, file);
-    showImage(std::move(image), showedNothing);
+    showImage(std::move(image));
     return !image_.isNull();
 }
 
 void Picture::setDesignPicture(const QString& resource) {
-    const bool showedNothing = !visible_;
     forgetImage();
     source_ = resource;
-    showImage(QImage(resource), showedNothing);
+    showImage(QImage(resource));
 }
 
 void Picture::clearPicture() {
-    const bool showedNothing = !visible_;
     source_.clear();
     forgetImage();
     painted_ = paintedFrom_ = QImage();
-    showImage(QImage(), showedNothing);
+    showImage(QImage());
 }

@@ -33,13 +33,17 @@ class Picture : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void showImage(QImage image, bool showedNothing);
+    void showImage(QImage image);
     void forgetImage();
     QImage image_;
     // The picture as it is painted, in the screen's pixel format and at the size it is shown,
     // and the image it was made from.
     QImage painted_;
     QImage paintedFrom_;
+    // What the screen shows of the control: nothing, painted_, or what it will show once the
+    // update asked for is painted.
+    enum class OnScreen { Nothing, Painted, Pending };
+    OnScreen onScreen_ = OnScreen::Nothing;
     bool visible_ = false;
     bool stretch_;
     QString source_;

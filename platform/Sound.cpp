@@ -158,9 +158,10 @@ bool SdlSound::open(const void* wavSpec) {
     }
     auto device = std::make_unique<Device>();
     SDL_AudioSpec want = *static_cast<const SDL_AudioSpec*>(wavSpec);
-    // Buffers of at most 10 ms: a sound starts and a cut is heard within one of them.
+    // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them. The
+    // device's thread wakes once a buffer, playing or not, so they are no shorter.
     want.samples = 64;
-    while (want.samples * 2 <= want.freq / 100) want.samples *= 2;
+    while (want.samples * 2 <= want.freq * 12 / 1000) want.samples *= 2;
     want.callback = &Device::feed;
     want.userdata = device.get();
     device->id = api.OpenAudioDevice(nullptr, 0, &want, &device->spec, SDL_AUDIO_ALLOW_ANY_CHANGE);

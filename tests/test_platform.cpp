@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/FolderList.h"
@@ -106,8 +111,10 @@ QImage filled(QSize size, QColor colour) {
     return image;
 }
 
+// What the screen shows at a point of a window once the updates it asked for were painted.
 QColor shownAt(QWidget& window, QPoint at) {
-    return window.grab().toImage().pixelColor(at);
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
 }
 
 }  // namespace
@@ -222,30 +229,42 @@ TEST(Picture, PaintsWhatItLoadedLast) {
     window.setAutoFillBackground(true);
     Picture stretched(&window, "stretched", QRect(0, 0, 50, 60), true);
     Picture own(&window, "own", QRect(60, 0, 40, 40), false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
+    // Each case loads its pictures one after the other into both controls, with no painting
+    // in between, and then looks at the screen.
     struct Case {
-        QImage image;
+        std::vector<QImage> loads;
         bool visible;
         QColor shown;
     };
+    const QImage red = filled({4, 4}, Qt::red);
+    const QImage green = filled({4, 4}, Qt::green);
     const QImage transparent = filled({4, 4}, Qt::transparent);
     QImage holed = filled({4, 4}, Qt::blue);
     holed.setPixelColor(0, 0, Qt::transparent);
     const Case cases[] = {
-        {filled({4, 4}, Qt::red), true, Qt::red},
-        {filled({4, 4}, Qt::red), true, Qt::red},  // read again unchanged
-        {filled({4, 4}, Qt::green), true, Qt::green},
-        {transparent, false, Qt::white},
-        {transparent, false, Qt::white},
-        {holed, true, Qt::blue},
-        {filled({4, 4}, QColor(0, 0, 255, 0)), false, Qt::white},
-        {filled({4, 4}, Qt::red).convertToFormat(QImage::Format_RGB32), true, Qt::red},
+        {{red}, true, Qt::red},
+        {{red}, true, Qt::red},  // read again unchanged
+        {{green}, true, Qt::green},
+        {{transparent}, false, Qt::white},
+        {{transparent}, false, Qt::white},
+        {{green}, true, Qt::green},  // the picture painted last, after nothing was shown
+        {{red, green}, true, Qt::green},
+        {{transparent, green}, true, Qt::green},
+        {{green, transparent}, false, Qt::white},
+        {{holed}, true, Qt::blue},
+        {{filled({4, 4}, QColor(0, 0, 255, 0))}, false, Qt::white},
+        {{red.convertToFormat(QImage::Format_RGB32)}, true, Qt::red},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown.name().toStdString());
-        ASSERT_TRUE(c.image.save(file));
-        ASSERT_TRUE(stretched.load(dir.path() + "\\pic.png"));
-        ASSERT_TRUE(own.load(dir.path() + "\\pic.png"));
+        SCOPED_TRACE(c.shown.name().toStdString() + " after " + std::to_string(c.loads.size()));
+        for (const QImage& image : c.loads) {
+            ASSERT_TRUE(image.save(file));
+            ASSERT_TRUE(stretched.load(dir.path() + "\\pic.png"));
+            ASSERT_TRUE(own.load(dir.path() + "\\pic.png"));
+        }
         EXPECT_EQ(stretched.hasVisiblePixel(), c.visible);
         EXPECT_EQ(shownAt(window, {40, 50}), c.shown);  // inside the box, outside the image
         EXPECT_EQ(shownAt(window, {63, 3}), c.shown);
