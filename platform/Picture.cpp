@@ -18,10 +18,13 @@ bool anyVisiblePixel(const QImage& image) {
     if (image.format() != QImage::Format_ARGB32 &&
         image.format() != QImage::Format_ARGB32_Premultiplied)
         return anyVisiblePixel(image.convertToFormat(QImage::Format_ARGB32));
-    const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
-    const auto* end = pixel + image.sizeInBytes() / sizeof(QRgb);  // 32-bit lines have no gaps
-    for (; pixel != end; ++pixel)
-        if (qAlpha(*pixel) != 0) return true;
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (qAlpha(line[x]) != 0) return true;
+    }
     return false;
 }
 

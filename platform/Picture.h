@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QString>
 
-// A picture control. It reads its file at every load (nothing is cached), is either stretched
-// to its box or takes the picture's own size with its top-left corner kept, and lets the
-// transparent colour of a GIF show what lies behind it. A file that is missing or cannot be
+// A picture control. It reads its file at every load (only the form prepared for the screen is
+// kept while the pixels read stay the same), is either stretched to its box or takes the
+// picture's own size with its top-left corner kept, and lets the transparent colour of a GIF
+// show what lies behind it. A file that is missing or cannot be
 // decoded leaves the control empty and prints one line naming the file on stderr, once per
 // file in a run.
 class Picture : public QLabel {
