@@ -148,7 +148,7 @@ SdlSound::~SdlSound() {
     sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::open(const void* wavSpec) {
+bool SdlSound::open(const SDL_AudioSpec& format) {
     const Sdl& api = sdl();
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop the program does not run.
     api.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -157,7 +157,7 @@ bool SdlSound::open(const void* wavSpec) {
         return false;
     }
     auto device = std::make_unique<Device>();
-    SDL_AudioSpec want = *static_cast<const SDL_AudioSpec*>(wavSpec);
+    SDL_AudioSpec want = format;
     // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them. The
     // device's thread wakes once a buffer, playing or not, so they are no shorter.
     want.samples = 64;
@@ -195,7 +195,7 @@ void SdlSound::play(const QString& gamePath, Mode mode) {
     }
     const Wav wav(file);
     if (!wav.data) return;
-    if (!device_ && !open(&wav.spec)) {
+    if (!device_ && !open(wav.spec)) {
         failed_ = true;
         return;
     }

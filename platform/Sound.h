@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+struct SDL_AudioSpec;
+
 // WAV playback. A new sound stops the one playing. A missing file, a file that is not a WAV,
 // or no audio device plays nothing and returns at once.
 class Sound {
@@ -35,7 +37,7 @@ class SdlSound : public Sound {
 
   private:
     struct Device;
-    bool open(const void* wavSpec);
+    bool open(const SDL_AudioSpec& format);
     std::unique_ptr<Device> device_;
     bool failed_ = false;
 };
