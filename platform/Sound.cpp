@@ -1,55 +1,221 @@
 #include "platform/Sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform/Assets.h"
 
-SdlSound::SdlSound() {
-    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+namespace {
+
+// The SDL functions the player uses, looked up when the first sound plays: the windows come up
+// without waiting for the audio library and the many libraries it loads in turn.
+// clang-format off
+#define MORVELIN_SDL_FUNCTIONS(X) \
+    X(SetHint)                    \
+    X(InitSubSystem)              \
+    X(QuitSubSystem)              \
+    X(GetError)                   \
+    X(RWFromFile)                 \
+    X(LoadWAV_RW)                 \
+    X(FreeWAV)                    \
+    X(OpenAudioDevice)            \
+    X(CloseAudioDevice)           \
+    X(PauseAudioDevice)           \
+    X(LockAudioDevice)            \
+    X(UnlockAudioDevice)          \
+    X(BuildAudioCVT)              \
+    X(ConvertAudio)
+// clang-format on
+
+struct Sdl {
+#define MORVELIN_SDL_MEMBER(name) decltype(&SDL_##name) name = nullptr;
+    MORVELIN_SDL_FUNCTIONS(MORVELIN_SDL_MEMBER)
+#undef MORVELIN_SDL_MEMBER
+    bool ok = false;
+};
+
+// Loaded once per run; the library stays loaded until the program ends.
+const Sdl& sdl() {
+    static const Sdl loaded = [] {
+        Sdl s;
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return s;
+        s.ok = true;
+#define MORVELIN_SDL_LOOKUP(name)                                               \
+    s.name = reinterpret_cast<decltype(&SDL_##name)>(dlsym(lib, "SDL_" #name)); \
+    s.ok = s.ok && s.name != nullptr;
+        MORVELIN_SDL_FUNCTIONS(MORVELIN_SDL_LOOKUP)
+#undef MORVELIN_SDL_LOOKUP
+        return s;
+    }();
+    return loaded;
 }
+
+void silent(const char* why) {
+    std::fprintf(stderr, "morvelin: no sound: %s\n", why);
+}
+
+// A whole WAV file in the format it was stored in.
+struct Wav {
+    explicit Wav(const QString& file) {
+        const Sdl& api = sdl();
+        data = api.LoadWAV_RW(api.RWFromFile(QFile::encodeName(file).constData(), "rb"), 1, &spec,
+                              &bytes, &length);
+    }
+    ~Wav() {
+        if (data) sdl().FreeWAV(bytes);
+    }
+    Wav(const Wav&) = delete;
+    Wav& operator=(const Wav&) = delete;
+
+    SDL_AudioSpec spec{};
+    SDL_AudioSpec* data = nullptr;
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+};
+
+}  // namespace
+
+// The open device and the sound it is playing. SDL's audio thread takes the samples through
+// the callback; the sound's fields are guarded by the device's lock.
+struct SdlSound::Device {
+    static void SDLCALL feed(void* self, Uint8* out, int length) {
+        static_cast<Device*>(self)->fill(out, static_cast<std::size_t>(length));
+    }
+
+    void fill(Uint8* out, std::size_t length) {
+        const std::size_t n = std::min(length, samples.size() - position);
+        std::memcpy(out, samples.data() + position, n);
+        std::memset(out + n, spec.silence, length - n);
+        position += n;
+        if (startedSound.load() != sound) startedSound.store(sound);
+        if (n == 0 && heardSound != sound) {
+            // The device asks for more after the last samples: they have been played.
+            {
+                std::lock_guard lock(heardMutex);
+                heardSound = sound;
+            }
+            heard.notify_all();
+            sdl().PauseAudioDevice(id, 1);  // nothing left: no callbacks until the next sound
+        }
+    }
+
+    // Replaces what is left of the sound playing with these samples, in the device's format.
+    void start(std::vector<Uint8> next) {
+        const Sdl& api = sdl();
+        api.LockAudioDevice(id);
+        samples = std::move(next);
+        position = 0;
+        ++sound;
+        api.PauseAudioDevice(id, 0);
+        api.UnlockAudioDevice(id);
+    }
+
+    bool waitHeard(std::chrono::milliseconds ceiling) {
+        std::unique_lock lock(heardMutex);
+        return heard.wait_for(lock, ceiling, [&] { return heardSound == sound; });
+    }
+
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec spec{};  // as the device gave it
+
+    // Under the device's lock.
+    std::vector<Uint8> samples;
+    std::size_t position = 0;
+    unsigned sound = 0;  // counts the sounds started
+
+    std::atomic<unsigned> startedSound{0};  // the last sound the device took samples of
+    std::mutex heardMutex;
+    std::condition_variable heard;
+    unsigned heardSound = 0;  // the last sound heard to its end, under heardMutex
+};
+
+SdlSound::SdlSound() = default;
 
 SdlSound::~SdlSound() {
-    stop();
-    if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!device_) return;
+    sdl().CloseAudioDevice(device_->id);
+    sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSound::stop() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        device_ = 0;
+bool SdlSound::open(const SDL_AudioSpec& format) {
+    const Sdl& api = sdl();
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop the program does not run.
+    api.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (api.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        silent(api.GetError());
+        return false;
     }
+    auto device = std::make_unique<Device>();
+    SDL_AudioSpec want = format;
+    // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them. The
+    // device's thread wakes once a buffer, playing or not, so they are no shorter.
+    want.samples = 64;
+    while (want.samples * 2 <= want.freq * 12 / 1000) want.samples *= 2;
+    want.callback = &Device::feed;
+    want.userdata = device.get();
+    device->id = api.OpenAudioDevice(nullptr, 0, &want, &device->spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (device->id == 0) {
+        silent(api.GetError());
+        api.QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    device_ = std::move(device);
+    return true;
 }
 
 bool SdlSound::playing() const {
-    return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0;
+    if (!device_) return false;
+    std::lock_guard lock(device_->heardMutex);
+    return device_->heardSound != device_->sound;
+}
+
+bool SdlSound::started() const {
+    return device_ && device_->startedSound.load() == device_->sound;
 }
 
 void SdlSound::play(const QString& gamePath, Mode mode) {
+    if (failed_) return;
     const QString file = Assets::resolve(gamePath);
-    if (file.isEmpty() || !audioReady_) return;
-
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.toLocal8Bit().constData(), &spec, &buffer, &length) == nullptr) return;
-
-    stop();              // a new sound cuts the one playing
-    spec.samples = 512;  // small buffers: a cut is heard at once
-    SDL_AudioSpec obtained;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
-    if (device_ == 0) {
-        SDL_FreeWAV(buffer);
+    if (file.isEmpty()) return;
+    if (!sdl().ok) {
+        silent("the SDL2 library cannot be loaded");
+        failed_ = true;
         return;
     }
-    SDL_QueueAudio(device_, buffer, length);
-    SDL_FreeWAV(buffer);
-    SDL_PauseAudioDevice(device_, 0);
-
-    if (mode == Mode::Wait) {
-        while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(5);
-        // The last buffer handed to the device still has to be heard.
-        const int frameBytes = SDL_AUDIO_BITSIZE(obtained.format) / 8 * obtained.channels;
-        if (obtained.freq > 0 && frameBytes > 0)
-            SDL_Delay(static_cast<Uint32>(1000.0 * obtained.samples / obtained.freq));
+    const Wav wav(file);
+    if (!wav.data) return;
+    if (!device_ && !open(wav.spec)) {
+        failed_ = true;
+        return;
     }
+
+    const SDL_AudioSpec& to = device_->spec;
+    SDL_AudioCVT cvt;
+    if (sdl().BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, to.format,
+                            to.channels, to.freq) < 0)
+        return;
+    std::vector<Uint8> samples(std::size_t(wav.length) * std::max(cvt.len_mult, 1));
+    std::memcpy(samples.data(), wav.bytes, wav.length);
+    cvt.buf = samples.data();
+    cvt.len = static_cast<int>(wav.length);
+    if (cvt.needed && sdl().ConvertAudio(&cvt) != 0) return;
+    samples.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : wav.length);
+
+    const std::size_t bytesPerSecond =
+        std::size_t(SDL_AUDIO_BITSIZE(to.format) / 8) * to.channels * std::max(to.freq, 1);
+    const auto length = std::chrono::milliseconds(1000 * samples.size() / bytesPerSecond);
+    device_->start(std::move(samples));
+    // The ceiling only guards against a device that stops asking for samples.
+    if (mode == Mode::Wait) device_->waitHeard(3 * length + std::chrono::seconds(5));
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFontDatabase>
+#include <thread>
 
 #include "platform/Assets.h"
 #include "platform/Dialogs.h"
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     // The game ends only through its own buttons.
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::installSubstitutions();
+    // The font list is read from disk while the title window is built: its first painting
+    // needs both.
+    std::thread fontList([] { QFontDatabase::families(); });
 
     Module1 state;
     Forms forms;
@@ -26,6 +31,7 @@ int main(int argc, char** argv) {
     forms.setEnv(&env);
 
     forms.show<Form2>();
+    fontList.join();
     const int code = QApplication::exec();
     forms.unloadAll();
     return code;

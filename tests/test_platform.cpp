@@ -1,10 +1,19 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/FolderList.h"
@@ -40,12 +49,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// A mono 16-bit WAV of the given length of a square wave.
-QByteArray wav(int milliseconds, int rate = 8000) {
+// A mono 16-bit WAV of the given length of a square wave between -amplitude and amplitude.
+QByteArray wav(int milliseconds, qint16 amplitude = 8000, int rate = 8000) {
     const int samples = rate * milliseconds / 1000;
     QByteArray data;
     for (int i = 0; i < samples; ++i) {
-        const qint16 v = (i / 20) % 2 ? 8000 : -8000;
+        const qint16 v = (i / 20) % 2 ? amplitude : qint16(-amplitude);
         data.append(reinterpret_cast<const char*>(&v), 2);
     }
     QByteArray out;
@@ -65,6 +74,47 @@ QByteArray wav(int milliseconds, int rate = 8000) {
     u32(data.size());
     out.append(data);
     return out;
+}
+
+// What the program writes on stderr while it lives.
+class StderrCapture {
+  public:
+    StderrCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { restore(); }
+    QStringList lines() {
+        restore();
+        QFile f(file_.fileName());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// What the screen shows at a point of a window once the updates it asked for were painted.
+QColor shownAt(QWidget& window, QPoint at) {
+    QApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
 }
 
 }  // namespace
@@ -132,15 +182,23 @@ TEST(Assets, ResolvesBackslashPathsRegardlessOfCase) {
     EXPECT_EQ(assets.file("polje.gif"), dir.path() + "\\polje.gif");
 }
 
-TEST(Picture, MissingOrBrokenFileLeavesItEmpty) {
+TEST(Picture, MissingOrBrokenFileLeavesItEmptyAndIsReportedOncePerFile) {
     QTemporaryDir dir;
-    writeFile(dir.path() + "/broken.gif", "not a picture");
+    QDir(dir.path()).mkpath("sub");
+    writeFile(dir.path() + "/sub/broken.gif", "not a picture");
     QWidget parent;
     Picture p(&parent, "Image1(3)", QRect(0, 0, 50, 60));
-    EXPECT_FALSE(p.load(dir.path() + "\\missing.gif"));
-    EXPECT_TRUE(p.isBlank());
-    EXPECT_FALSE(p.load(dir.path() + "\\broken.gif"));
-    EXPECT_TRUE(p.isBlank());
+    Picture other(&parent, "Image1(4)", QRect(0, 0, 50, 60));
+    StderrCapture err;
+    for (Picture* picture : {&p, &other, &p}) {
+        EXPECT_FALSE(picture->load(dir.path() + "\\SUB\\missing.gif"));
+        EXPECT_TRUE(picture->isBlank());
+        EXPECT_FALSE(picture->load(dir.path() + "\\sub\\..\\SUB\\Broken.gif"));
+        EXPECT_TRUE(picture->isBlank());
+    }
+    EXPECT_EQ(err.lines(),
+              QStringList({"morvelin: cannot load picture " + dir.path() + "/SUB/missing.gif",
+                           "morvelin: cannot load picture " + dir.path() + "/sub/broken.gif"}));
     EXPECT_EQ(p.accessibleName(), "Image1(3)");
 }
 
@@ -156,6 +214,64 @@ TEST(Picture, OwnSizeOrStretched) {
     Picture stretched(&parent, "stretched", QRect(10, 12, 100, 144), true);
     ASSERT_TRUE(stretched.load(dir.path() + "\\pic.png"));
     EXPECT_EQ(stretched.geometry(), QRect(10, 12, 100, 144));
+}
+
+// What a picture shows over a white window, including a file that changed between two loads
+// into the same control, and pictures with nothing to show.
+TEST(Picture, PaintsWhatItLoadedLast) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/pic.png";
+    QWidget window;
+    window.resize(100, 100);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    Picture stretched(&window, "stretched", QRect(0, 0, 50, 60), true);
+    Picture own(&window, "own", QRect(60, 0, 40, 40), false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Each case loads its pictures one after the other into both controls, with no painting
+    // in between, and then looks at the screen.
+    struct Case {
+        std::vector<QImage> loads;
+        bool visible;
+        QColor shown;
+    };
+    const QImage red = filled({4, 4}, Qt::red);
+    const QImage green = filled({4, 4}, Qt::green);
+    const QImage transparent = filled({4, 4}, Qt::transparent);
+    QImage holed = filled({4, 4}, Qt::blue);
+    holed.setPixelColor(0, 0, Qt::transparent);
+    const Case cases[] = {
+        {{red}, true, Qt::red},
+        {{red}, true, Qt::red},  // read again unchanged
+        {{green}, true, Qt::green},
+        {{transparent}, false, Qt::white},
+        {{transparent}, false, Qt::white},
+        {{green}, true, Qt::green},  // the picture painted last, after nothing was shown
+        {{red, green}, true, Qt::green},
+        {{transparent, green}, true, Qt::green},
+        {{green, transparent}, false, Qt::white},
+        {{holed}, true, Qt::blue},
+        {{filled({4, 4}, QColor(0, 0, 255, 0))}, false, Qt::white},
+        {{red.convertToFormat(QImage::Format_RGB32)}, true, Qt::red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.name().toStdString() + " after " + std::to_string(c.loads.size()));
+        for (const QImage& image : c.loads) {
+            ASSERT_TRUE(image.save(file));
+            ASSERT_TRUE(stretched.load(dir.path() + "\\pic.png"));
+            ASSERT_TRUE(own.load(dir.path() + "\\pic.png"));
+        }
+        EXPECT_EQ(stretched.hasVisiblePixel(), c.visible);
+        EXPECT_EQ(shownAt(window, {40, 50}), c.shown);  // inside the box, outside the image
+        EXPECT_EQ(shownAt(window, {63, 3}), c.shown);
+        EXPECT_EQ(shownAt(window, {70, 10}), QColor(Qt::white));  // beyond the image's own size
+    }
+    stretched.clearPicture();
+    EXPECT_EQ(shownAt(window, {40, 50}), QColor(Qt::white));
 }
 
 TEST(FolderList, ChainAndSubFoldersAndFallback) {
@@ -174,50 +290,91 @@ TEST(FolderList, ChainAndSubFoldersAndFallback) {
 }
 
 // The SDL backend on the disk driver, which writes what it plays to a file in real time.
+// Nothing here depends on how fast the machine is: the long sound lasts far longer than any
+// stall, and the file is read after the device is closed.
 class SdlDiskSound : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(dir.path() + "/out.raw"));
-        writeFile(dir.path() + "/long.wav", wav(600));
-        writeFile(dir.path() + "/short.wav", wav(100));
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output()));
+        writeFile(dir.path() + "/long.wav", wav(20000, kLong));
+        writeFile(dir.path() + "/short.wav", wav(300, kShort));
         writeFile(dir.path() + "/bad.wav", "RIFF nonsense");
     }
-    void TearDown() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
+    void TearDown() override {
+        qunsetenv("SDL_DISKAUDIOFILE");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    QString output() const { return dir.path() + "/out.raw"; }
+    // Milliseconds of the square wave of this amplitude in what the device played.
+    int played(qint16 amplitude) const {
+        QFile f(output());
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        const QByteArray bytes = f.readAll();
+        const auto* v = reinterpret_cast<const qint16*>(bytes.constData());
+        const auto n = bytes.size() / 2;
+        return int(std::count_if(v, v + n, [&](qint16 s) { return std::abs(s) == amplitude; }) / 8);
+    }
+    static constexpr qint16 kLong = 8000;
+    static constexpr qint16 kShort = 4000;
     QTemporaryDir dir;
 };
 
-TEST_F(SdlDiskSound, WaitBlocksForTheSoundAndBytesReachTheDevice) {
+TEST_F(SdlDiskSound, WaitReturnsWhenTheSoundWasHeard) {
     {
         SdlSound sound;
-        QElapsedTimer t;
-        t.start();
-        sound.play(dir.path() + "\\LONG.wav", Sound::Mode::Wait);
-        EXPECT_GE(t.elapsed(), 500);
+        sound.play(dir.path() + "\\SHORT.wav", Sound::Mode::Wait);
+        EXPECT_FALSE(sound.playing());
+        EXPECT_TRUE(sound.started());
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);  // on the same device
         EXPECT_FALSE(sound.playing());
     }  // closing the device flushes what it wrote
-    EXPECT_GE(QFileInfo(dir.path() + "/out.raw").size(), 600 * 8000 / 1000 * 2 * 9 / 10);
+    EXPECT_GE(played(kShort), 2 * 300 * 9 / 10);
 }
 
 TEST_F(SdlDiskSound, BackgroundReturnsAtOnceAndANewSoundCutsIt) {
-    SdlSound sound;
-    QElapsedTimer t;
-    t.start();
-    sound.play(dir.path() + "\\long.wav", Sound::Mode::Background);
-    EXPECT_LT(t.elapsed(), 400);
-    EXPECT_TRUE(sound.playing());
-    sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
-    EXPECT_FALSE(sound.playing());
-    EXPECT_LT(t.elapsed(), 500);  // the long sound was cut, not waited for
+    {
+        SdlSound sound;
+        sound.play(dir.path() + "\\long.wav", Sound::Mode::Background);
+        EXPECT_TRUE(sound.playing());
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_LT(played(kLong), 20000 * 9 / 10);  // cut, not waited for
+    EXPECT_GE(played(kShort), 300 * 9 / 10);
 }
 
-TEST_F(SdlDiskSound, MissingOrBrokenFileReturnsAtOnce) {
+TEST_F(SdlDiskSound, MissingOrBrokenFilePlaysNothing) {
+    {
+        SdlSound sound;
+        sound.play(dir.path() + "\\missing.wav", Sound::Mode::Wait);
+        sound.play(dir.path() + "\\bad.wav", Sound::Mode::Wait);
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_FALSE(QFile::exists(output()));  // no device was opened
+}
+
+TEST_F(SdlDiskSound, ADeviceThatCannotBeOpenedIsNotTriedAgain) {
+    const QString unreachable = dir.path() + "/later/out.raw";
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(unreachable));
     SdlSound sound;
-    QElapsedTimer t;
-    t.start();
-    sound.play(dir.path() + "\\missing.wav", Sound::Mode::Wait);
-    sound.play(dir.path() + "\\bad.wav", Sound::Mode::Wait);
-    EXPECT_LT(t.elapsed(), 200);
+    sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
     EXPECT_FALSE(sound.playing());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
+    sound.play(dir.path() + "\\short.wav", Sound::Mode::Background);
+    EXPECT_FALSE(sound.playing());
+    EXPECT_FALSE(QFile::exists(unreachable));
+}
+
+// SIGINT and SIGTERM end the program as they end any program that does not catch them.
+TEST_F(SdlDiskSound, SoundLeavesTheTerminationSignalsAlone) {
+    SdlSound sound;
+    sound.play(dir.path() + "\\short.wav", Sound::Mode::Background);
+    ASSERT_TRUE(sound.playing());
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
