@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -87,8 +88,10 @@ struct Wav {
 }  // namespace
 
 // The open device and the sound it is playing. SDL's audio thread takes the samples through
-// the callback; the sound's fields are guarded by the device's lock.
+// the callback; the samples are guarded by the device's lock.
 struct SdlSound::Device {
+    using Clock = std::chrono::steady_clock;
+
     static void SDLCALL feed(void* self, Uint8* out, int length) {
         static_cast<Device*>(self)->fill(out, static_cast<std::size_t>(length));
     }
@@ -98,12 +101,14 @@ struct SdlSound::Device {
         std::memcpy(out, samples.data() + position, n);
         std::memset(out + n, spec.silence, length - n);
         position += n;
-        if (startedSound.load() != sound) startedSound.store(sound);
-        if (n == 0 && heardSound != sound) {
+        const unsigned current = sound.load();
+        if (startedSound.load() != current) startedSound.store(current);
+        if (n == 0 && heardSound != current) {
             // The device asks for more after the last samples: they have been played.
             {
                 std::lock_guard lock(heardMutex);
-                heardSound = sound;
+                heardSound = current;
+                heardAt = Clock::now();
             }
             heard.notify_all();
             sdl().PauseAudioDevice(id, 1);  // nothing left: no callbacks until the next sound
@@ -123,7 +128,19 @@ struct SdlSound::Device {
 
     bool waitHeard(std::chrono::milliseconds ceiling) {
         std::unique_lock lock(heardMutex);
-        return heard.wait_for(lock, ceiling, [&] { return heardSound == sound; });
+        return heard.wait_for(lock, ceiling, [&] { return heardSound == sound.load(); });
+    }
+
+    bool playing() {
+        std::lock_guard lock(heardMutex);
+        return heardSound != sound.load();
+    }
+
+    // When the device fell silent, or nothing while it plays.
+    std::optional<Clock::time_point> silentSince() {
+        std::lock_guard lock(heardMutex);
+        if (heardSound != sound.load()) return std::nullopt;
+        return heardAt;
     }
 
     SDL_AudioDeviceID id = 0;
@@ -132,23 +149,30 @@ struct SdlSound::Device {
     // Under the device's lock.
     std::vector<Uint8> samples;
     std::size_t position = 0;
-    unsigned sound = 0;  // counts the sounds started
 
+    std::atomic<unsigned> sound{0};         // counts the sounds started
     std::atomic<unsigned> startedSound{0};  // the last sound the device took samples of
     std::mutex heardMutex;
     std::condition_variable heard;
-    unsigned heardSound = 0;  // the last sound heard to its end, under heardMutex
+    unsigned heardSound = 0;                   // the last sound heard to its end, under heardMutex
+    Clock::time_point heardAt = Clock::now();  // when it ended, under heardMutex
 };
 
-SdlSound::SdlSound() = default;
+SdlSound::SdlSound(std::chrono::milliseconds closeWhenSilentFor)
+    : silentLimit_(closeWhenSilentFor) {}
 
 SdlSound::~SdlSound() {
-    if (!device_) return;
-    sdl().CloseAudioDevice(device_->id);
-    sdl().QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (closer_.joinable()) closer_.join();
+    if (device_) sdl().CloseAudioDevice(device_->id);
+    if (audioStarted_) sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::open(const SDL_AudioSpec& format) {
+bool SdlSound::startAudio() {
     const Sdl& api = sdl();
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop the program does not run.
     api.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -156,8 +180,19 @@ bool SdlSound::open(const SDL_AudioSpec& format) {
         silent(api.GetError());
         return false;
     }
-    auto device = std::make_unique<Device>();
-    SDL_AudioSpec want = format;
+    audioStarted_ = true;
+    closer_ = std::thread([this] { closeWhenSilent(); });
+    return true;
+}
+
+// Under mutex_.
+bool SdlSound::openDevice() {
+    const Sdl& api = sdl();
+    auto device = std::make_shared<Device>();
+    SDL_AudioSpec want{};
+    want.freq = format_.freq;
+    want.format = format_.format;
+    want.channels = format_.channels;
     // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them. The
     // device's thread wakes once a buffer, playing or not, so they are no shorter.
     want.samples = 64;
@@ -167,21 +202,44 @@ bool SdlSound::open(const SDL_AudioSpec& format) {
     device->id = api.OpenAudioDevice(nullptr, 0, &want, &device->spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device->id == 0) {
         silent(api.GetError());
-        api.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     device_ = std::move(device);
     return true;
 }
 
+// The helper thread: closes the device once it has been silent for silentLimit_.
+void SdlSound::closeWhenSilent() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!device_) {
+            wake_.wait(lock);
+            continue;
+        }
+        const auto since = device_->silentSince();
+        const auto now = Device::Clock::now();
+        if (since && now - *since >= silentLimit_) {
+            sdl().CloseAudioDevice(device_->id);
+            device_.reset();
+            continue;
+        }
+        wake_.wait_for(lock, since ? silentLimit_ - (now - *since) : silentLimit_);
+    }
+}
+
 bool SdlSound::playing() const {
-    if (!device_) return false;
-    std::lock_guard lock(device_->heardMutex);
-    return device_->heardSound != device_->sound;
+    std::lock_guard lock(mutex_);
+    return device_ && device_->playing();
 }
 
 bool SdlSound::started() const {
-    return device_ && device_->startedSound.load() == device_->sound;
+    std::lock_guard lock(mutex_);
+    return device_ && device_->startedSound.load() == device_->sound.load();
+}
+
+bool SdlSound::deviceOpen() const {
+    std::lock_guard lock(mutex_);
+    return device_ != nullptr;
 }
 
 void SdlSound::play(const QString& gamePath, Mode mode) {
@@ -195,12 +253,23 @@ void SdlSound::play(const QString& gamePath, Mode mode) {
     }
     const Wav wav(file);
     if (!wav.data) return;
-    if (!device_ && !open(wav.spec)) {
+    if (!audioStarted_) {
+        format_ = {wav.spec.freq, wav.spec.format, wav.spec.channels};
+        if (!startAudio()) {
+            failed_ = true;
+            return;
+        }
+    }
+
+    // Opened, converted for and started under mutex_, so the closing thread cannot close a
+    // device that was silent the moment before.
+    std::unique_lock lock(mutex_);
+    if (!device_ && !openDevice()) {
         failed_ = true;
         return;
     }
-
-    const SDL_AudioSpec& to = device_->spec;
+    const std::shared_ptr<Device> device = device_;
+    const SDL_AudioSpec& to = device->spec;
     SDL_AudioCVT cvt;
     if (sdl().BuildAudioCVT(&cvt, wav.spec.format, wav.spec.channels, wav.spec.freq, to.format,
                             to.channels, to.freq) < 0)
@@ -215,7 +284,10 @@ void SdlSound::play(const QString& gamePath, Mode mode) {
     const std::size_t bytesPerSecond =
         std::size_t(SDL_AUDIO_BITSIZE(to.format) / 8) * to.channels * std::max(to.freq, 1);
     const auto length = std::chrono::milliseconds(1000 * samples.size() / bytesPerSecond);
-    device_->start(std::move(samples));
+    device->start(std::move(samples));
+    lock.unlock();
+    wake_.notify_all();
+
     // The ceiling only guards against a device that stops asking for samples.
-    if (mode == Mode::Wait) device_->waitHeard(3 * length + std::chrono::seconds(5));
+    if (mode == Mode::Wait) device->waitHeard(3 * length + std::chrono::seconds(5));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
-
-struct SDL_AudioSpec;
+#include <mutex>
+#include <thread>
 
 // WAV playback. A new sound stops the one playing. A missing file, a file that is not a WAV,
 // or no audio device plays nothing and returns at once.
@@ -18,13 +21,15 @@ class Sound {
     virtual void play(const QString& gamePath, Mode mode) = 0;
 };
 
-// Plays through SDL2's audio subsystem. The audio library is loaded and one device opened when
-// the first sound plays, and the device stays open for the run: a new sound replaces what is
-// left of the one playing. When no device can be opened the program stays silent and does not
-// try again. SDL installs no signal handlers, so SIGINT and SIGTERM end the program as usual.
+// Plays through SDL2's audio subsystem. The audio library is loaded and a device opened when
+// the first sound plays; a new sound replaces what is left of the one playing. A device left
+// silent for a while is closed on a helper thread, so an idle game costs the audio library no
+// wake-ups, and the next sound opens it again (in a few milliseconds). When no device can be
+// opened the program stays silent and does not try again. SDL installs no signal handlers, so
+// SIGINT and SIGTERM end the program as usual.
 class SdlSound : public Sound {
   public:
-    SdlSound();
+    explicit SdlSound(std::chrono::milliseconds closeWhenSilentFor = std::chrono::seconds(3));
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -34,10 +39,28 @@ class SdlSound : public Sound {
     bool playing() const;
     // True once the first samples of the last sound played have been handed to the device.
     bool started() const;
+    // True while a device is open.
+    bool deviceOpen() const;
 
   private:
     struct Device;
-    bool open(const SDL_AudioSpec& format);
-    std::unique_ptr<Device> device_;
+    struct Format {
+        int freq = 0;
+        std::uint16_t format = 0;
+        std::uint8_t channels = 0;
+    };
+    bool startAudio();
+    bool openDevice();
+    void closeWhenSilent();
+
+    const std::chrono::milliseconds silentLimit_;
+    Format format_;  // the first sound's: every device is opened in it
+    bool audioStarted_ = false;
     bool failed_ = false;
+
+    mutable std::mutex mutex_;  // guards device_ and stopping_ against the closing thread
+    std::condition_variable wake_;
+    std::shared_ptr<Device> device_;
+    bool stopping_ = false;
+    std::thread closer_;
 };

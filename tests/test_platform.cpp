@@ -2,12 +2,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -343,6 +345,21 @@ TEST_F(SdlDiskSound, BackgroundReturnsAtOnceAndANewSoundCutsIt) {
     }
     EXPECT_LT(played(kLong), 20000 * 9 / 10);  // cut, not waited for
     EXPECT_GE(played(kShort), 300 * 9 / 10);
+}
+
+// An idle game keeps no device open; the next sound opens one again.
+TEST_F(SdlDiskSound, ASilentDeviceClosesAndTheNextSoundOpensItAgain) {
+    {
+        SdlSound sound(std::chrono::milliseconds(50));
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        const QDeadlineTimer ceiling(20000);
+        while (sound.deviceOpen() && !ceiling.hasExpired()) QThread::msleep(10);
+        EXPECT_FALSE(sound.deviceOpen());
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        EXPECT_TRUE(sound.started());
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_GE(played(kShort), 300 * 9 / 10);  // the reopened device played it in full
 }
 
 TEST_F(SdlDiskSound, MissingOrBrokenFilePlaysNothing) {
