@@ -2,7 +2,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <cmath>
 
 // Window designs are measured in twips: 15 twips to a pixel.
 inline constexpr int kTwipsPerPixel = 15;
@@ -10,9 +9,6 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-constexpr int twips(int pixels) {
-    return pixels * kTwipsPerPixel;
 }
 
 inline QRect twipsRect(int left, int top, int width, int height) {

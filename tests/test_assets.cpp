@@ -13,10 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,13 +22,11 @@ namespace {
 
 const QString kAssets = QStringLiteral(MORVELIN_SOURCE_ASSETS);
 
-QString assetPath(const QString& rel) { return kAssets + QLatin1Char('/') + rel; }
-QString assetPath(const char* rel) { return assetPath(QString::fromUtf8(rel)); }
-
-std::string caseName(const char* rel) {
-    std::string n(rel);
-    std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return n;
+QString assetPath(const QString& rel) {
+    return kAssets + QLatin1Char('/') + rel;
+}
+QString assetPath(const char* rel) {
+    return assetPath(QString::fromUtf8(rel));
 }
 
 // ---------------------------------------------------------------- pictures
@@ -156,16 +152,15 @@ const Picture kPictures[] = {
     {"builtin/cards_fan.gif", "gif", 145, 177, Back::Clear},
 };
 
-void PrintTo(const Picture& p, std::ostream* os) { *os << p.path; }
+QImage load(const QString& path) {
+    return QImageReader(path).read();
+}
 
-QImage load(const QString& path) { return QImageReader(path).read(); }
+bool clearAt(const QImage& img, int x, int y) {
+    return qAlpha(img.pixel(x, y)) == 0;
+}
 
-bool clearAt(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)) == 0; }
-
-class PictureFile : public ::testing::TestWithParam<Picture> {};
-
-TEST_P(PictureFile, DecodesAtItsLayoutSize) {
-    const Picture& p = GetParam();
+void checkPicture(const Picture& p) {
     QImageReader reader(assetPath(p.path));
     ASSERT_TRUE(reader.canRead()) << p.path << ": " << reader.errorString().toStdString();
     EXPECT_EQ(reader.format().toStdString(), p.format);
@@ -182,8 +177,12 @@ TEST_P(PictureFile, DecodesAtItsLayoutSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return caseName(info.param.path); });
+TEST(Assets, EveryPictureDecodesAtItsLayoutSize) {
+    for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.path);
+        checkPicture(p);
+    }
+}
 
 TEST(Assets, ProvidnoIsTransparentEverywhere) {
     const QImage img = load(assetPath("providno.gif"));
@@ -195,9 +194,11 @@ TEST(Assets, ProvidnoIsTransparentEverywhere) {
 TEST(Assets, FieldTilesAreDistinct) {
     const char* tiles[] = {"polje.gif", "opasnost.gif", "kovceg.gif", "coin.gif"};
     std::vector<QImage> imgs;
-    for (const char* t : tiles) imgs.push_back(load(assetPath(t)).convertToFormat(QImage::Format_RGB32));
+    for (const char* t : tiles)
+        imgs.push_back(load(assetPath(t)).convertToFormat(QImage::Format_RGB32));
     for (size_t i = 0; i < imgs.size(); ++i)
-        for (size_t j = i + 1; j < imgs.size(); ++j) EXPECT_NE(imgs[i], imgs[j]) << tiles[i] << " vs " << tiles[j];
+        for (size_t j = i + 1; j < imgs.size(); ++j)
+            EXPECT_NE(imgs[i], imgs[j]) << tiles[i] << " vs " << tiles[j];
 }
 
 // ---------------------------------------------------------------- pictures that fit together
@@ -229,12 +230,7 @@ const Neck kNecks[] = {
     {"builtin/danger_dog.gif", 0.36, 0.27, true},
 };
 
-void PrintTo(const Neck& n, std::ostream* os) { *os << n.path; }
-
-class HeadlessFigure : public ::testing::TestWithParam<Neck> {};
-
-TEST_P(HeadlessFigure, NeckMeetsThePortrait) {
-    const Neck& n = GetParam();
+void checkNeck(const Neck& n) {
     const QImage img = load(assetPath(n.path));
     ASSERT_FALSE(img.isNull()) << n.path;
     const int x = static_cast<int>(n.across * img.width());
@@ -244,12 +240,17 @@ TEST_P(HeadlessFigure, NeckMeetsThePortrait) {
     for (int dy = 14; dy <= 40; dy += 2)
         for (int dx = -20; dx <= 20; dx += 4) {
             const int px = std::clamp(x + dx, 0, img.width() - 1), py = std::max(0, y - dy);
-            ASSERT_TRUE(clearAt(img, px, py)) << n.path << ": drawn at " << px << "," << py << ", where the head goes";
+            ASSERT_TRUE(clearAt(img, px, py))
+                << n.path << ": drawn at " << px << "," << py << ", where the head goes";
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, HeadlessFigure, ::testing::ValuesIn(kNecks),
-                         [](const auto& info) { return caseName(info.param.path); });
+TEST(Assets, HeadlessFiguresNeckMeetsThePortrait) {
+    for (const Neck& n : kNecks) {
+        SCOPED_TRACE(n.path);
+        checkNeck(n);
+    }
+}
 
 // The painted creation figures stand on white: white where the portrait's head is, the figure
 // from the neck down.
@@ -272,8 +273,10 @@ TEST(Assets, CreationFiguresNeckWhereThePortraitEnds) {
 // Portraits: the neck reaches the bottom edge in the middle, with clear space on either side.
 TEST(Assets, PortraitNecksReachTheBottomEdge) {
     QStringList files;
-    for (int i = 1; i <= 14; ++i) files << QStringLiteral("lice%1.gif").arg(i, 2, 10, QLatin1Char('0'));
-    files << QStringLiteral("builtin/portrait_design.gif") << QStringLiteral("builtin/portrait_small.gif")
+    for (int i = 1; i <= 14; ++i)
+        files << QStringLiteral("lice%1.gif").arg(i, 2, 10, QLatin1Char('0'));
+    files << QStringLiteral("builtin/portrait_design.gif")
+          << QStringLiteral("builtin/portrait_small.gif")
           << QStringLiteral("builtin/about_head0.gif") << QStringLiteral("builtin/about_head8.gif");
     for (const QString& f : files) {
         const QImage img = load(assetPath(f));
@@ -330,9 +333,10 @@ TEST(Assets, ResourceListNamesEveryBuiltinPicture) {
 
 // ---------------------------------------------------------------- sounds
 
-const char* const kThemeSounds[] = {"victory.wav",   "fire.wav",   "fireball.wav", "watchthis.wav", "ouch.wav",
-                                    "ow1.wav",       "illgetyou.wav", "YOULLREGRETTHAT.wav", "ow2.wav", "stupid.wav",
-                                    "laugh.wav",     "boring.wav", "missed.wav",   "ohdear.wav",    "excellent.wav"};
+const char* const kThemeSounds[] = {
+    "victory.wav", "fire.wav",      "fireball.wav",        "watchthis.wav", "ouch.wav",
+    "ow1.wav",     "illgetyou.wav", "YOULLREGRETTHAT.wav", "ow2.wav",       "stupid.wav",
+    "laugh.wav",   "boring.wav",    "missed.wav",          "ohdear.wav",    "excellent.wav"};
 
 // a strike waits for its attack sound before it goes on
 bool waitedFor(const QString& name) {
@@ -345,7 +349,9 @@ struct Wav {
     std::string error;
     SDL_AudioSpec spec{};
     std::vector<int16_t> samples;
-    double seconds() const { return spec.freq ? static_cast<double>(samples.size()) / spec.freq : 0; }
+    double seconds() const {
+        return spec.freq ? static_cast<double>(samples.size()) / spec.freq : 0;
+    }
 };
 
 Wav loadWav(const QString& path) {
@@ -389,7 +395,8 @@ void checkSound(const QString& path, double minSeconds, double maxSeconds) {
 // the zvuk folder itself (for a player who never picks a theme) and every theme folder in it
 QStringList soundFolders() {
     QStringList folders = {assetPath("zvuk")};
-    for (const QString& t : QDir(assetPath("zvuk")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    for (const QString& t :
+         QDir(assetPath("zvuk")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         folders << assetPath("zvuk/" + t);
     return folders;
 }

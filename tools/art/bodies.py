@@ -9,7 +9,7 @@ stands at the left edge; its left arm hangs down behind where the shield lies.
 
 import math
 
-from lib import Svg, INK, blob, ell, poly, rrect, dark, light, mix, limb
+from lib import Svg, INK, blob, ell, poly, rrect, dark, light, limb
 
 STEEL = "#b7c3d0"
 MAIL = "#9aa3ad"

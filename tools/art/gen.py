@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bodies  # noqa: E402
 import heads  # noqa: E402
 import items  # noqa: E402
+import pictures  # noqa: E402
 import scenes  # noqa: E402
 from lib import Svg  # noqa: E402
 
@@ -56,29 +57,29 @@ ABOUT_HEADS = [(187, 256), (287, 395), (113, 154), (250, 376), (107, 134), (139,
 
 def builtin():
     b = "builtin/"
-    for i, (w, h) in enumerate(scenes.TITLE_SIZES):
-        put("gif-alpha", b + "title%d.gif" % (i + 1), w, h, scenes.title_picture(i))
-    put("jpg", b + "male.jpg", 400, 803, scenes.male_figure())
-    put("bmp", b + "female.bmp", 400, 880, scenes.female_figure())
+    for i, (w, h) in enumerate(pictures.TITLE_SIZES):
+        put("gif-alpha", b + "title%d.gif" % (i + 1), w, h, pictures.title_picture(i))
+    put("jpg", b + "male.jpg", 400, 803, pictures.male_figure())
+    put("bmp", b + "female.bmp", 400, 880, pictures.female_figure())
     put("gif-alpha", b + "portrait_design.gif", 113, 154, heads.hooded_head())
     put("gif-alpha", b + "portrait_small.gif", 112, 123, heads.hooded_head(112, 123))
     put("gif-alpha", b + "winner_shield.gif", 100, 144, items.flame_shield())
-    put("bmp", b + "winner_chest.bmp", 400, 220, scenes.winner_chest())
+    put("bmp", b + "winner_chest.bmp", 400, 220, pictures.winner_chest())
     for i, (w, h) in enumerate(ABOUT_HEADS):
-        put("gif-alpha", b + "about_head%d.gif" % i, w, h, scenes.about_head(i, w, h))
-        put("gif-alpha", b + "about_body%d.gif" % i, 212, 266, scenes.about_body(i))
+        put("gif-alpha", b + "about_head%d.gif" % i, w, h, pictures.about_head(i, w, h))
+        put("gif-alpha", b + "about_body%d.gif" % i, 212, 266, pictures.about_body(i))
     put("gif-alpha", b + "about_shield.gif", 100, 149, items.horse_shield())
     put("gif-alpha", b + "about_spear.gif", 68, 265, items.spear(68, 265, 68, 265))
     put("gif-alpha", b + "battle_body_left.gif", 212, 266, bodies.body("suit"))
     put("gif-alpha", b + "battle_body_right.gif", 212, 266, bodies.body("surcoat"))
     put("gif-alpha", b + "battle_sword.gif", 78, 266, items.sword())
     put("gif-alpha", b + "battle_cloud.gif", 232, 154, items.cloud("left", oval=True))
-    put("gif-alpha", b + "danger_theft.gif", 266, 302, scenes.danger_theft())
-    put("gif-alpha", b + "danger_armour.gif", 212, 265, scenes.danger_armour())
-    put("gif-alpha", b + "danger_weapon.gif", 261, 247, scenes.danger_weapon())
-    put("gif-alpha", b + "danger_pillory.gif", 341, 218, scenes.danger_pillory())
-    put("gif-alpha", b + "danger_dog.gif", 440, 263, scenes.danger_dog())
-    put("gif", b + "find_table.gif", 332, 142, scenes.find_table())
+    put("gif-alpha", b + "danger_theft.gif", 266, 302, pictures.danger_theft())
+    put("gif-alpha", b + "danger_armour.gif", 212, 265, pictures.danger_armour())
+    put("gif-alpha", b + "danger_weapon.gif", 261, 247, pictures.danger_weapon())
+    put("gif-alpha", b + "danger_pillory.gif", 341, 218, pictures.danger_pillory())
+    put("gif-alpha", b + "danger_dog.gif", 440, 263, pictures.danger_dog())
+    put("gif", b + "find_table.gif", 332, 142, pictures.find_table())
     put("gif-alpha", b + "money_bag.gif", 212, 266, items.money_bag())
     put("gif-alpha", b + "die.gif", 121, 105, items.two_dice())
     put("gif-alpha", b + "cards_stack.gif", 129, 225, items.cards_stack())

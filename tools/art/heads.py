@@ -3,7 +3,7 @@
 All heads are drawn in a 113 x 154 box; other sizes stretch that box.
 """
 
-from lib import Svg, INK, blob, ell, poly, rrect, dark, light, mix, limb, mirror_pts
+from lib import Svg, blob, ell, poly, rrect, dark, light
 
 W, H = 113, 154
 CX = 56.5

@@ -2,7 +2,7 @@
 
 import math
 
-from lib import Svg, INK, blob, ell, poly, rrect, dark, light, mix, limb, rng
+from lib import Svg, INK, blob, ell, poly, rrect, dark, light, rng
 
 GOLD = "#f2c230"
 STEEL = "#c3ccd6"

@@ -79,16 +79,6 @@ def rrect(x, y, w, h, r):
                f(y + r), f(x), f(y), f(x + r), f(y)))
 
 
-def mirror_pts(pts, cx):
-    return [(2 * cx - x, y) for x, y in pts]
-
-
-def rot(pts, ang, cx, cy):
-    a = math.radians(ang)
-    ca, sa = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in pts]
-
-
 def limb(p1, p2, w1, w2, steps=8):
     """A tapered limb from p1 to p2, rounded at both ends."""
     (x1, y1), (x2, y2) = p1, p2

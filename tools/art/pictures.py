@@ -1,12 +1,11 @@
 """Pictures built into the windows: title scene, creation figures, winner chest,
 about crowd, danger scenes and the find table."""
 
-import math
-
 import bodies as B
 import heads
 import items as I
-from lib import Svg, INK, blob, ell, poly, rrect, dark, light, mix, limb, rng
+from lib import Svg, INK, blob, ell, poly, rrect, dark, light, limb, rng
+from scenes import tower
 
 # ------------------------------------------------------------------ title window
 TITLE_SIZES = [(113, 154), (145, 145), (98, 145), (139, 178), (187, 256), (144, 198), (47, 60)]
@@ -117,7 +116,6 @@ def title_picture(i):
         I.sparkle(s, 118, 30, 7)
     elif i == 4:
         s = Svg(w, h)
-        from scenes import tower
         s.shape(blob([(8, 254), (30, 228), (94, 216), (158, 228), (180, 254)], tension=0.7), "#7cc35a", sw=2.4, shade=4)
         tower(s, 54, 236, 80, 150, "#c4bcae", "#3b5aa8")
         s.group("translate(18 236) scale(0.55)", lambda t: tower(t, 0, 0, 60, 120, "#b9b2a6", "#c0392b", flag="#2e7de0"))
@@ -313,13 +311,6 @@ def underwear(s, r, skin="#d9a27c"):
         s.shape("M%s %s q%s %s 0 %s q-%s 0 0 -%s Z" % (c[0], c[1], r.w(5), r.w(8), r.w(10), r.w(5), r.w(10)), "#8fd0f5", sw=r.w(1.4), shade=0)
 
 
-def broken_armour(s, x, y, k=1.0):
-    steel = "#b7c3d0"
-    s.shape(blob([(x - 30 * k, y), (x - 34 * k, y - 22 * k), (x - 10 * k, y - 30 * k), (x - 4 * k, y - 16 * k), (x + 4 * k, y - 26 * k),
-                  (x + 10 * k, y - 8 * k), (x + 2 * k, y)], tension=0.3), steel, sw=2.2, shade=3)
-    s.line("M%s %s L%s %s L%s %s" % (x - 4 * k, y - 16 * k, x - 8 * k, y - 8 * k, x - 2 * k, y - 2 * k), sw=1.6)
-
-
 def danger_armour():
     s = Svg(212, 265)
     r = B.Rig(nx=100, ny=50, k=0.92, leg=0.94)
@@ -377,7 +368,6 @@ def danger_pillory():
     wood = "#a86a34"
     # the person behind: torso and legs below the board
     r = B.Rig(nx=174, ny=64, k=0.62, leg=1.05)
-    p = r.p
     for side in (-1, 1):
         B.leg(s, r, side, "#5a5a6a")
         B.boot(s, r, side, "#3a2414", h=22, toe=8)
@@ -437,8 +427,6 @@ def dog(s, x, y, k=1.0):
         t.shape(ell(-10, -80, 8, 8), "#ffffff", sw=1.8, shade=0)
         t.flat(ell(-13, -79, 3.5), INK)
         t.line("M-26 -92 L0 -86", sw=3.5)
-        for dx in (-70, -78, -74):
-            pass
         t.shape(rrect(6, -56, 30, 8, 3), "#c0392b", sw=1.8, shade=0)
         for sx in (12, 20, 28):
             t.flat(poly([(sx, -48), (sx + 3, -42), (sx + 6, -48)]), "#d8dde2")

@@ -2,7 +2,7 @@
 
 import math
 
-from lib import Svg, INK, blob, ell, poly, rrect, dark, light, mix, rng, f
+from lib import Svg, INK, blob, ell, poly, rrect, dark, light, rng, f
 
 W, H = 1024, 768
 
@@ -64,7 +64,6 @@ def ridge_pts(seed, y0, amp, n=9, x0=-20, x1=W + 20, rough=0.55):
 def ridge(s, seed, y0, amp, col, outline=None, rough=0.55, smooth=False, bottom=H + 10, sw=3):
     pts = ridge_pts(seed, y0, amp, rough=rough)
     if smooth:
-        top = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts[:1])
         d = blob(pts, close=False) + " L%s %s L%s %s Z" % (W + 20, bottom, -20, bottom)
     else:
         d = poly(pts, close=False) + " L%s %s L%s %s Z" % (W + 20, bottom, -20, bottom)
@@ -576,7 +575,3 @@ def background(i):
     SCENES[i](s)
     return s
 
-
-# the remaining builtin pictures live in pictures.py; re-exported here so gen.py has one place to look
-from pictures import (TITLE_SIZES, title_picture, male_figure, female_figure, winner_chest, about_head, about_body,  # noqa: E402,F401
-                      danger_theft, danger_armour, danger_weapon, danger_pillory, danger_dog, find_table)
