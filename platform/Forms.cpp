@@ -15,13 +15,14 @@ bool Forms::isLoaded(const Form* w) const {
 void Forms::unloadAll() {
     auto windows = std::move(windows_);
     windows_.clear();
-    for (auto& [type, window] : windows) {
-        if (window) {
-            window->refuseInput();
-            window->hide();
-            window->deleteLater();
-        }
-    }
+    for (auto& [type, window] : windows) discard(window);
+}
+
+void Forms::discard(Form* w) {
+    if (!w) return;
+    w->refuseInput();
+    w->hide();
+    w->deleteLater();
 }
 
 void Forms::endProgram() {

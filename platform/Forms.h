@@ -56,11 +56,7 @@ class Forms {
         if (it == windows_.end()) return;
         QPointer<Form> w = it->second;
         windows_.erase(it);
-        if (w) {
-            w->refuseInput();
-            w->hide();
-            w->deleteLater();
-        }
+        discard(w);
     }
 
     // The window if it is loaded, else nullptr; never loads.
@@ -80,6 +76,10 @@ class Forms {
     std::function<void()> onEnd;
 
   private:
+    // Hides a window that is no longer loaded, drops the input still queued for it, and
+    // deletes it once control is back in the event loop.
+    static void discard(Form* w);
+
     Env* env_ = nullptr;
     std::map<std::type_index, QPointer<Form>> windows_;
 };
