@@ -1,13 +1,20 @@
 // What the player waits for: a frame of the playfield (every picture re-read from its file, as
 // the game does at every redraw, then the shown window painted) against the floor it cannot go
 // below, decoding the same files; and the start of a sound, from the call that plays it to its
-// first samples handed to the audio device.
+// first samples handed to the audio device: in a quick run of sounds, and after the gaps of
+// silence a game leaves between sounds, up to several seconds.
+//
+// The sound is measured on the SDL driver SDL_AUDIODRIVER names, the dummy driver when unset.
+// --sound measures only the sound. --gaps=<s,s,...> replaces the silences before the sounds,
+// --idle=<s> the silence after the last one over which the program's processor time is
+// measured (10 s), --close-after=<s> how long a silent device stays open (the game's own limit).
 //
 // The last two lines printed are the summary:
 //   frame <us> us, decode floor <us> us, ratio <r>
 //   sound start <ms> ms
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +27,10 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -199,11 +210,14 @@ double soundStart(SdlSound& sound, const QString& file) {
     return t.nsecsElapsed() / 1e6;
 }
 
+// The battle's strike sound, as a click on "Udri" plays it.
+QString strikeSound() {
+    return Assets(QStringLiteral(MORVELIN_SOURCE_ASSETS)).path("\\zvuk\\masa.wav");
+}
+
 // The first sound (it opens the device) and the median of the sounds after it, in ms.
-std::pair<double, double> soundStarts(int sounds) {
-    // The battle's strike sound, as a click on "Udri" plays it.
-    const QString file = Assets(QStringLiteral(MORVELIN_SOURCE_ASSETS)).path("\\zvuk\\masa.wav");
-    SdlSound sound;
+std::pair<double, double> soundStarts(SdlSound& sound, int sounds) {
+    const QString file = strikeSound();
     const double first = soundStart(sound, file);
     if (first < 0) return {-1, -1};
     std::vector<double> starts;
@@ -212,6 +226,78 @@ std::pair<double, double> soundStarts(int sounds) {
         starts.push_back(soundStart(sound, file));
     }
     return {first, median(starts)};
+}
+
+// Waits until the last sound has been heard to its end.
+void waitHeard(const SdlSound& sound) {
+    QElapsedTimer t;
+    t.start();
+    while (sound.playing() && t.elapsed() < 10000) QThread::msleep(2);
+}
+
+// Sounds after the silences a game leaves: a strike after a message box, a find after a roll,
+// a taunt after a player stopped to think. Each gap is silence, counted from the end of the
+// sound before.
+void soundsAtGaps(SdlSound& sound, const std::vector<double>& gaps) {
+    const QString file = strikeSound();
+    std::vector<double> starts;
+    for (double gap : gaps) {
+        waitHeard(sound);
+        QThread::msleep(static_cast<unsigned long>(gap * 1000));
+        const double ms = soundStart(sound, file);
+        std::printf("after %.1f s of silence: %.1f ms\n", gap, ms);
+        starts.push_back(ms < 0 ? 5000 : ms);
+    }
+    const auto late =
+        std::count_if(starts.begin(), starts.end(), [](double ms) { return ms > 20; });
+    std::printf(
+        "sounds after silences of up to %.1f s: %zu, %ld started over 20 ms, slowest %.1f ms\n",
+        *std::max_element(gaps.begin(), gaps.end()), starts.size(), long(late),
+        *std::max_element(starts.begin(), starts.end()));
+}
+
+// The processor time the whole program takes while silent for the given seconds.
+double silentCpuPercent(int seconds) {
+    const auto cpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto us = [](const timeval& t) { return t.tv_sec * 1e6 + t.tv_usec; };
+        return us(usage.ru_utime) + us(usage.ru_stime);
+    };
+    const double before = cpu();
+    QElapsedTimer t;
+    t.start();
+    QThread::sleep(static_cast<unsigned long>(seconds));
+    return 100 * (cpu() - before) / (t.nsecsElapsed() / 1e3);
+}
+
+struct SoundOptions {
+    // Mixed, so that no silence follows one of its kind.
+    std::vector<double> gaps{0.4, 3.1, 1.0, 4.5, 0.6, 3.3, 2.0, 6.5, 0.5, 9.0,
+                             1.5, 3.2, 0.8, 5.0, 2.5, 4.0, 0.3, 7.0, 1.2, 3.0};
+    int idleSeconds = 10;
+    double closeAfter = 0;  // the player's own limit when 0
+};
+
+void measureSound(const SoundOptions& options, double& firstSound, double& start) {
+    std::optional<SdlSound> sound;
+    if (options.closeAfter > 0)
+        sound.emplace(std::chrono::milliseconds(static_cast<int>(options.closeAfter * 1000)));
+    else
+        sound.emplace();
+    std::tie(firstSound, start) = soundStarts(*sound, 40);
+    std::printf("first sound (opens the device) %.1f ms\n", firstSound);
+    if (firstSound < 0) return;
+    if (!options.gaps.empty()) soundsAtGaps(*sound, options.gaps);
+    if (options.idleSeconds > 0) {
+        waitHeard(*sound);
+        std::printf("silent for %d s after a sound: %.3f %% of a core\n", options.idleSeconds,
+                    silentCpuPercent(options.idleSeconds));
+    }
+    QElapsedTimer t;
+    t.start();
+    sound.reset();
+    std::printf("sound closed at the end of the program in %.1f ms\n", t.nsecsElapsed() / 1e6);
 }
 
 // The offscreen platform with a screen as large as a common monitor, so that the maximised
@@ -236,22 +322,47 @@ void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool soundOnly = false;
+    SoundOptions soundOptions;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--sound")
+            soundOnly = true;
+        else if (arg.rfind("--idle=", 0) == 0)
+            soundOptions.idleSeconds = std::atoi(arg.c_str() + 7);
+        else if (arg.rfind("--close-after=", 0) == 0)
+            soundOptions.closeAfter = std::atof(arg.c_str() + 14);
+        else if (arg.rfind("--gaps=", 0) == 0) {
+            soundOptions.gaps.clear();
+            for (const QString& gap :
+                 QString::fromStdString(arg.substr(7)).split(',', Qt::SkipEmptyParts))
+                soundOptions.gaps.push_back(gap.toDouble());
+        } else
+            args.push_back(argv[i]);
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
+
     qInstallMessageHandler(quietRaise);
     QTemporaryDir dir;
     useLargeOffscreenScreen(dir);
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     fonts::installSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const auto [frame, floor] = frameAgainstFloor(15, 10);
-    const auto [firstSound, sound] = soundStarts(40);
-    std::printf("first sound (opens the device) %.1f ms\n", firstSound);
-    std::printf("frame %.0f us, decode floor %.0f us, ratio %.2f\n", frame, floor,
-                floor > 0 ? frame / floor : 0.0);
+    std::pair<double, double> frame{0, 0};
+    if (!soundOnly) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        frame = frameAgainstFloor(15, 10);
+    }
+    double firstSound = 0, sound = 0;
+    measureSound(soundOptions, firstSound, sound);
+    if (!soundOnly)
+        std::printf("frame %.0f us, decode floor %.0f us, ratio %.2f\n", frame.first, frame.second,
+                    frame.second > 0 ? frame.first / frame.second : 0.0);
     std::printf("sound start %.1f ms\n", sound);
     return 0;
 }

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -32,8 +31,7 @@ namespace {
     X(OpenAudioDevice)            \
     X(CloseAudioDevice)           \
     X(PauseAudioDevice)           \
-    X(LockAudioDevice)            \
-    X(UnlockAudioDevice)          \
+    X(GetAudioDeviceStatus)       \
     X(BuildAudioCVT)              \
     X(ConvertAudio)
 // clang-format on
@@ -87,8 +85,10 @@ struct Wav {
 
 }  // namespace
 
-// The open device and the sound it is playing. SDL's audio thread takes the samples through
-// the callback; the samples are guarded by the device's lock.
+// An open device and the sound it is playing. SDL's audio thread takes the samples through the
+// callback; between sounds it sleeps in the callback, so a silent device wakes nobody. The
+// samples and what was heard are guarded by the device's own mutex, never by SDL's device lock:
+// SDL's lock is held while the callback runs, and so while it sleeps.
 struct SdlSound::Device {
     using Clock = std::chrono::steady_clock;
 
@@ -97,65 +97,85 @@ struct SdlSound::Device {
     }
 
     void fill(Uint8* out, std::size_t length) {
-        const std::size_t n = std::min(length, samples.size() - position);
+        std::unique_lock lock(mutex);
+        std::size_t n = 0;
+        for (;;) {
+            n = std::min(length, samples.size() - position);
+            if (n > 0) break;
+            if (heardSound != sound) {
+                // The device asks for more after the last samples: they have been played.
+                heardSound = sound;
+                heardAt = Clock::now();
+                changed.notify_all();
+            }
+            if (closing) break;
+            changed.wait(lock);  // until the next sound or the close
+        }
         std::memcpy(out, samples.data() + position, n);
         std::memset(out + n, spec.silence, length - n);
         position += n;
-        const unsigned current = sound.load();
-        if (startedSound.load() != current) startedSound.store(current);
-        if (n == 0 && heardSound != current) {
-            // The device asks for more after the last samples: they have been played.
-            {
-                std::lock_guard lock(heardMutex);
-                heardSound = current;
-                heardAt = Clock::now();
-            }
-            heard.notify_all();
-            sdl().PauseAudioDevice(id, 1);  // nothing left: no callbacks until the next sound
-        }
+        startedSound = sound;
     }
 
     // Replaces what is left of the sound playing with these samples, in the device's format.
     void start(std::vector<Uint8> next) {
-        const Sdl& api = sdl();
-        api.LockAudioDevice(id);
-        samples = std::move(next);
-        position = 0;
-        ++sound;
-        api.PauseAudioDevice(id, 0);
-        api.UnlockAudioDevice(id);
-    }
+        {
+            std::lock_guard lock(mutex);
+            samples.swap(next);
+            position = 0;
+            ++sound;
+        }
+        changed.notify_all();
+    }  // the old samples are freed here, with the callback free to run
 
     bool waitHeard(std::chrono::milliseconds ceiling) {
-        std::unique_lock lock(heardMutex);
-        return heard.wait_for(lock, ceiling, [&] { return heardSound == sound.load(); });
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, ceiling, [&] { return heardSound == sound; });
     }
 
     bool playing() {
-        std::lock_guard lock(heardMutex);
-        return heardSound != sound.load();
+        std::lock_guard lock(mutex);
+        return heardSound != sound;
+    }
+
+    bool started() {
+        std::lock_guard lock(mutex);
+        return startedSound == sound;
     }
 
     // When the device fell silent, or nothing while it plays.
     std::optional<Clock::time_point> silentSince() {
-        std::lock_guard lock(heardMutex);
-        if (heardSound != sound.load()) return std::nullopt;
+        std::lock_guard lock(mutex);
+        if (heardSound != sound) return std::nullopt;
         return heardAt;
+    }
+
+    // False once the sound server or the driver dropped the device; it plays nothing more.
+    bool alive() const { return sdl().GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED; }
+
+    // Wakes the callback for good, then closes the device. SDL waits for the callback to return
+    // before it closes, and for the audio thread to end.
+    void close() {
+        {
+            std::lock_guard lock(mutex);
+            closing = true;
+        }
+        changed.notify_all();
+        sdl().CloseAudioDevice(id);
     }
 
     SDL_AudioDeviceID id = 0;
     SDL_AudioSpec spec{};  // as the device gave it
 
-    // Under the device's lock.
+    std::mutex mutex;
+    std::condition_variable changed;  // a sound started, was heard, or the device closes
     std::vector<Uint8> samples;
     std::size_t position = 0;
-
-    std::atomic<unsigned> sound{0};         // counts the sounds started
-    std::atomic<unsigned> startedSound{0};  // the last sound the device took samples of
-    std::mutex heardMutex;
-    std::condition_variable heard;
-    unsigned heardSound = 0;                   // the last sound heard to its end, under heardMutex
-    Clock::time_point heardAt = Clock::now();  // when it ended, under heardMutex
+    unsigned sound = 0;                        // counts the sounds started
+    unsigned startedSound = 0;                 // the last sound the device took samples of
+    unsigned heardSound = 0;                   // the last sound heard to its end
+    Clock::time_point heardAt = Clock::now();  // when it ended
+    bool closing = false;
 };
 
 SdlSound::SdlSound(std::chrono::milliseconds closeWhenSilentFor)
@@ -168,7 +188,8 @@ SdlSound::~SdlSound() {
     }
     wake_.notify_all();
     if (closer_.joinable()) closer_.join();
-    if (device_) sdl().CloseAudioDevice(device_->id);
+    if (device_) device_->close();
+    for (const auto& device : letGo_) device->close();
     if (audioStarted_) sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -181,37 +202,56 @@ bool SdlSound::startAudio() {
         return false;
     }
     audioStarted_ = true;
-    closer_ = std::thread([this] { closeWhenSilent(); });
+    closer_ = std::thread([this] { closeLetGo(); });
     return true;
 }
 
-// Under mutex_.
-bool SdlSound::openDevice() {
+// Under mutex_. Gives the device, playing silence, or nothing when it cannot be opened.
+std::shared_ptr<SdlSound::Device> SdlSound::openDevice() {
     const Sdl& api = sdl();
     auto device = std::make_shared<Device>();
     SDL_AudioSpec want{};
     want.freq = format_.freq;
     want.format = format_.format;
     want.channels = format_.channels;
-    // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them. The
-    // device's thread wakes once a buffer, playing or not, so they are no shorter.
+    // Buffers of at most 12 ms: a sound starts and a cut is heard within one of them.
     want.samples = 64;
     while (want.samples * 2 <= want.freq * 12 / 1000) want.samples *= 2;
     want.callback = &Device::feed;
     want.userdata = device.get();
     device->id = api.OpenAudioDevice(nullptr, 0, &want, &device->spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device->id == 0) {
-        silent(api.GetError());
-        return false;
+        if (!complained_) silent(api.GetError());
+        complained_ = true;
+        return nullptr;
     }
-    device_ = std::move(device);
-    return true;
+    api.PauseAudioDevice(device->id, 0);  // the callback sleeps until there is something to play
+    return device;
 }
 
-// The helper thread: closes the device once it has been silent for silentLimit_.
-void SdlSound::closeWhenSilent() {
+// Under mutex_. The helper thread closes the device; whoever needs one meanwhile opens another.
+void SdlSound::letGo(std::shared_ptr<Device> device) {
+    letGo_.push_back(std::move(device));
+    wake_.notify_all();
+}
+
+// The helper thread: lets the device go once it has been silent for silentLimit_, and closes
+// what was let go with mutex_ released, so a new sound never waits for a close.
+void SdlSound::closeLetGo() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
+        if (!letGo_.empty()) {
+            std::vector<std::shared_ptr<Device>> devices;
+            devices.swap(letGo_);
+            const int n = static_cast<int>(devices.size());
+            closing_ += n;
+            lock.unlock();
+            for (const auto& device : devices) device->close();
+            devices.clear();
+            lock.lock();
+            closing_ -= n;
+            continue;
+        }
         if (!device_) {
             wake_.wait(lock);
             continue;
@@ -219,7 +259,7 @@ void SdlSound::closeWhenSilent() {
         const auto since = device_->silentSince();
         const auto now = Device::Clock::now();
         if (since && now - *since >= silentLimit_) {
-            sdl().CloseAudioDevice(device_->id);
+            letGo(std::move(device_));
             device_.reset();
             continue;
         }
@@ -234,12 +274,17 @@ bool SdlSound::playing() const {
 
 bool SdlSound::started() const {
     std::lock_guard lock(mutex_);
-    return device_ && device_->startedSound.load() == device_->sound.load();
+    return device_ && device_->started();
 }
 
 bool SdlSound::deviceOpen() const {
     std::lock_guard lock(mutex_);
     return device_ != nullptr;
+}
+
+int SdlSound::closing() const {
+    std::lock_guard lock(mutex_);
+    return closing_ + static_cast<int>(letGo_.size());
 }
 
 void SdlSound::play(const QString& gamePath, Mode mode) {
@@ -261,13 +306,15 @@ void SdlSound::play(const QString& gamePath, Mode mode) {
         }
     }
 
-    // Opened, converted for and started under mutex_, so the closing thread cannot close a
-    // device that was silent the moment before.
+    // Started under mutex_, so the helper thread cannot let go of a device that was silent
+    // the moment before.
     std::unique_lock lock(mutex_);
-    if (!device_ && !openDevice()) {
-        failed_ = true;
-        return;
+    if (device_ && !device_->alive()) {
+        letGo(std::move(device_));
+        device_.reset();
     }
+    if (!device_) device_ = openDevice();
+    if (!device_) return;  // tried again at the next sound
     const std::shared_ptr<Device> device = device_;
     const SDL_AudioSpec& to = device->spec;
     SDL_AudioCVT cvt;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // WAV playback. A new sound stops the one playing. A missing file, a file that is not a WAV,
 // or no audio device plays nothing and returns at once.
@@ -22,14 +23,19 @@ class Sound {
 };
 
 // Plays through SDL2's audio subsystem. The audio library is loaded and a device opened when
-// the first sound plays; a new sound replaces what is left of the one playing. A device left
-// silent for a while is closed on a helper thread, so an idle game costs the audio library no
-// wake-ups, and the next sound opens it again (in a few milliseconds). When no device can be
-// opened the program stays silent and does not try again. SDL installs no signal handlers, so
-// SIGINT and SIGTERM end the program as usual.
+// the first sound plays; a new sound replaces what is left of the one playing.
+//
+// Between sounds the device stays open and its audio thread sleeps in the callback, so a silent
+// game costs the audio library no wake-ups and the next sound starts at once. A device silent
+// for closeWhenSilentFor is let go, to free the sound server's stream: a helper thread closes it
+// without holding anything a new sound needs, and a sound that comes meanwhile opens a fresh
+// device beside it. A device that cannot be opened, or that the sound server dropped, is opened
+// anew at the next sound; the first failure of the run prints one line. When the audio library
+// itself cannot be loaded or started the program stays silent and does not try again. SDL
+// installs no signal handlers, so SIGINT and SIGTERM end the program as usual.
 class SdlSound : public Sound {
   public:
-    explicit SdlSound(std::chrono::milliseconds closeWhenSilentFor = std::chrono::seconds(3));
+    explicit SdlSound(std::chrono::milliseconds closeWhenSilentFor = std::chrono::minutes(2));
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -39,8 +45,10 @@ class SdlSound : public Sound {
     bool playing() const;
     // True once the first samples of the last sound played have been handed to the device.
     bool started() const;
-    // True while a device is open.
+    // True while a device is open for the next sound.
     bool deviceOpen() const;
+    // The number of devices let go whose closing has not ended yet.
+    int closing() const;
 
   private:
     struct Device;
@@ -50,17 +58,22 @@ class SdlSound : public Sound {
         std::uint8_t channels = 0;
     };
     bool startAudio();
-    bool openDevice();
-    void closeWhenSilent();
+    std::shared_ptr<Device> openDevice();
+    void letGo(std::shared_ptr<Device> device);
+    void closeLetGo();
 
     const std::chrono::milliseconds silentLimit_;
     Format format_;  // the first sound's: every device is opened in it
     bool audioStarted_ = false;
-    bool failed_ = false;
+    bool failed_ = false;      // the audio library cannot play at all
+    bool complained_ = false;  // the one line about a device that would not open is printed
 
-    mutable std::mutex mutex_;  // guards device_ and stopping_ against the closing thread
+    // Guards device_, letGo_, closing_ and stopping_. Never held while a device closes.
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::shared_ptr<Device> device_;
+    std::vector<std::shared_ptr<Device>> letGo_;  // devices the helper thread is to close
+    int closing_ = 0;
     bool stopping_ = false;
     std::thread closer_;
 };

@@ -306,12 +306,15 @@ class SdlDiskSound : public ::testing::Test {
     }
     void TearDown() override {
         qunsetenv("SDL_DISKAUDIOFILE");
+        qunsetenv("SDL_DISKAUDIODELAY");
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
     QString output() const { return dir.path() + "/out.raw"; }
+    // The file the devices opened from now on write to.
+    void writeTo(const QString& file) { qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file)); }
     // Milliseconds of the square wave of this amplitude in what the device played.
-    int played(qint16 amplitude) const {
-        QFile f(output());
+    int played(qint16 amplitude, const QString& file = {}) const {
+        QFile f(file.isEmpty() ? output() : file);
         if (!f.open(QIODevice::ReadOnly)) return 0;
         const QByteArray bytes = f.readAll();
         const auto* v = reinterpret_cast<const qint16*>(bytes.constData());
@@ -372,16 +375,70 @@ TEST_F(SdlDiskSound, MissingOrBrokenFilePlaysNothing) {
     EXPECT_FALSE(QFile::exists(output()));  // no device was opened
 }
 
-TEST_F(SdlDiskSound, ADeviceThatCannotBeOpenedIsNotTriedAgain) {
-    const QString unreachable = dir.path() + "/later/out.raw";
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(unreachable));
-    SdlSound sound;
-    sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
-    EXPECT_FALSE(sound.playing());
-    ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
-    sound.play(dir.path() + "\\short.wav", Sound::Mode::Background);
-    EXPECT_FALSE(sound.playing());
-    EXPECT_FALSE(QFile::exists(unreachable));
+// The sound server restarted, say: the next sound tries again, and only the first failure of the
+// run is reported.
+TEST_F(SdlDiskSound, ADeviceThatCannotBeOpenedAgainIsTriedAgainAtTheNextSound) {
+    const QString later = dir.path() + "/later/out.raw";
+    StderrCapture err;
+    {
+        SdlSound sound(std::chrono::milliseconds(50));
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        const QDeadlineTimer ceiling(20000);
+        while (sound.deviceOpen() && !ceiling.hasExpired()) QThread::msleep(10);
+        ASSERT_FALSE(sound.deviceOpen());
+
+        writeTo(later);  // a folder that is not there yet: the device cannot be opened
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Background);
+        EXPECT_FALSE(sound.playing());
+        EXPECT_FALSE(sound.deviceOpen());
+
+        ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        EXPECT_TRUE(sound.started());
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_GE(played(kShort, later), 300 * 9 / 10);
+    EXPECT_EQ(err.lines().filter("no sound").size(), 1);
+}
+
+// The driver drops a device whose output fails; the next sound plays on a new one.
+TEST_F(SdlDiskSound, ADeviceTheDriverDroppedIsReplacedAtTheNextSound) {
+    {
+        SdlSound sound;
+        writeTo("/dev/full");
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        writeTo(output());
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_GE(played(kShort), 300 * 9 / 10);
+}
+
+// Closing a device can take a sound server a second or two. A sound meanwhile starts at once on
+// a device of its own: here the closing one takes two seconds to end.
+TEST_F(SdlDiskSound, ASoundWhileADeviceClosesDoesNotWaitForTheClose) {
+    writeFile(dir.path() + "/blip.wav", wav(1, kLong));
+    const QString second = dir.path() + "/second.raw";
+    {
+        SdlSound sound(std::chrono::milliseconds(50));
+        qputenv("SDL_DISKAUDIODELAY", "2000");  // each buffer of this device takes two seconds
+        sound.play(dir.path() + "\\blip.wav", Sound::Mode::Wait);
+        const QDeadlineTimer ceiling(20000);
+        while (sound.closing() == 0 && !ceiling.hasExpired()) QThread::msleep(5);
+        ASSERT_EQ(sound.closing(), 1);
+
+        qunsetenv("SDL_DISKAUDIODELAY");
+        writeTo(second);
+        sound.play(dir.path() + "\\short.wav", Sound::Mode::Background);
+        EXPECT_TRUE(sound.deviceOpen());
+        EXPECT_EQ(sound.closing(), 1);  // play() returned with the old device still closing
+        const QDeadlineTimer heard(20000);
+        while (sound.playing() && !heard.hasExpired()) QThread::msleep(5);
+        EXPECT_TRUE(sound.started());
+        EXPECT_FALSE(sound.playing());
+    }
+    EXPECT_GE(played(kShort, second), 300 * 9 / 10);
 }
 
 // SIGINT and SIGTERM end the program as they end any program that does not catch them.
