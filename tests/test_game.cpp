@@ -293,6 +293,8 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
 
     g.roll(1);  // Boris 1 -> 2
     g.roll(1);  // Cica 21 -> 22
+    // Deki opens his inventory and leaves it open.
+    click(g.playfield()->Command3);
     g.sound.played.clear();
     g.roll(1);  // Deki 11 -> 12; Ana's turn begins with 50 gold
     Harness::flush();
@@ -309,6 +311,7 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     click(winner->Command1);  // Izadji
     Harness::flush();
     EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    EXPECT_EQ(g.forms.loaded<inventar>(), nullptr);
     EXPECT_TRUE(g.title->isVisible());
 
     // A new game: the creation window opens afresh, nobody has gold, and the target stays.
@@ -330,6 +333,11 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     EXPECT_EQ(g.s.krajIgre, 50);
     EXPECT_EQ(g.s.seatCreated, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_TRUE(g.s.zlato[0].isEmpty());
+    click(g.playfield()->Command3);  // Inventar
+    ASSERT_NE(g.forms.loaded<inventar>(), nullptr);
+    EXPECT_TRUE(g.forms.loaded<inventar>()->isVisible());
+    EXPECT_EQ(g.forms.loaded<inventar>()->Label1->text(), "Eva");
+    click(g.forms.loaded<inventar>()->Command1);  // OK
 
     g.s.tipPolja[2] = kCoin;
     g.roll(2);  // Eva 0 -> 2, a coin
