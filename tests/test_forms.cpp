@@ -19,6 +19,7 @@
 #include "platform/Form.h"
 #include "support/Harness.h"
 #include "support/Print.h"
+#include "support/Typed.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ TEST(Dialogs, MessagesAndPromptsShowTypedTextAsTyped) {
     QtDialogs dialogs;
     whenOpen<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_EQ(box->text(), kTyped + " je pobegao!!!");
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        expectShownAsTyped(label, kTyped + " je pobegao!!!");
         EXPECT_EQ(box->windowTitle(), "Morvelin");
     });
     dialogs.message(kTyped + " je pobegao!!!");
@@ -52,8 +55,8 @@ TEST(Dialogs, MessagesAndPromptsShowTypedTextAsTyped) {
     whenOpen<QInputDialog>([](QInputDialog* dialog) {
         auto* label = dialog->findChild<QLabel*>();
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), kTyped + "?");
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        expectShownAsTyped(label, kTyped + "?");
         EXPECT_EQ(label->buddy(), nullptr);  // so "&" is no shortcut mark
         dialog->setTextValue(kTyped);
     });

@@ -17,6 +17,7 @@
 #include "shell/Kreiranje.h"
 #include "shell/pobeda.h"
 #include "support/Harness.h"
+#include "support/Typed.h"
 
 namespace {
 
@@ -430,7 +431,7 @@ TEST(Game, NamesShowAsTyped) {
     g.playfield()->Form_Load();
     auto expectShown = [&](QLabel* label) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label->text(), typed);
+        expectShownAsTyped(label, typed);
     };
     expectShown(g.playfield()->Label2);
     click(g.playfield()->Command3);  // Inventar
