@@ -403,8 +403,14 @@ TEST(Game, AStrikeRunsOnceAndTheDuelGoesOn) {
     g.random.fractions.push_back(0.5);  // damage, drawn also for a miss
     g.random.willDraw(10, 1);           // taunt
     g.dialogs.messages.clear();
-    g.dialogs.onMessage = [&](const QString&) { click(duel->Command1); };
+    // Presses "Udri" again while the strike's message is up; a few at most, so a strike that
+    // ran again would show as more messages rather than run on without end.
+    int presses = 0;
+    g.dialogs.onMessage = [&](const QString&) {
+        if (presses++ < 3) click(duel->Command1);
+    };
     click(duel->Command1);
+    EXPECT_EQ(presses, 1);
     EXPECT_EQ(g.dialogs.messages, std::vector<QString>{"Ana promasuje!"});
     EXPECT_TRUE(g.random.fractions.empty());
     EXPECT_FALSE(duel->Command1->isEnabled());
