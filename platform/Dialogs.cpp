@@ -25,11 +25,14 @@ QString QtDialogs::ask(const QString& prompt) {
     dialog.setTextValue(QString());
     dialog.setWindowModality(Qt::ApplicationModal);
     // The dialog lays itself out when asked for its size; its prompt then exists. Without a
-    // buddy the prompt shows an "&" as typed instead of marking a shortcut with it.
+    // buddy the prompt shows an "&" as typed instead of marking a shortcut with it. A label
+    // decides that when its text is set, so the prompt is set again once the buddy is gone.
     dialog.adjustSize();
     if (auto* label = dialog.findChild<QLabel*>()) {
-        label->setTextFormat(Qt::PlainText);
         label->setBuddy(nullptr);
+        label->clear();
+        label->setTextFormat(Qt::PlainText);
+        label->setText(prompt);
     }
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();

@@ -48,9 +48,13 @@ QPoint centredFramePosition(const QSize& client, const QMargins& frame, const QR
     return outer.topLeft();
 }
 
+bool describesFrame(const QMargins& m) {
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && !m.isNull();
+}
+
 Form::Form(Env& e, const QString& caption, int clientWidthTwips, int clientHeightTwips, Frame frame,
            Placement placement)
-    : QWidget(nullptr), env(e), s(e.s), placement_(placement) {
+    : QWidget(nullptr), env(e), s(e.s), framed_(frame != Frame::None), placement_(placement) {
     setWindowTitle(caption);
     setObjectName(caption);
     switch (frame) {
@@ -83,7 +87,11 @@ void Form::present() {
             setGeometry(availableArea());
             showMaximized();
         } else {
-            centre();
+            // A frameless window is centred once. A framed one is centred with its frame when
+            // the window manager has reported it already, else as it is and again once it does.
+            const QMargins frame = framed_ ? reportedFrame() : QMargins();
+            awaitingFrame_ = framed_ && !describesFrame(frame);
+            centre(awaitingFrame_ ? QMargins() : frame);
             show();
         }
     } else if (!isVisible()) {
@@ -98,19 +106,24 @@ void Form::present() {
     }
 }
 
-void Form::centre() {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    centredWith_ = frame;
-    frameKnown_ = !frame.isNull();
+void Form::centre(const QMargins& frame) {
     move(centredFramePosition(size(), frame, availableArea()));
 }
 
+QMargins Form::reportedFrame() const {
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
 // A window manager tells the frame only after the window is on screen, and moves the window as
-// it puts the frame around it; the window is centred again with the frame it reports.
+// it puts the frame around it. The window is centred again with the first frame it reports, and
+// is left where it is from then on, so the player can move it.
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (placement_ != Placement::Centred || !placed_ || frameKnown_ || !windowHandle()) return;
-    if (windowHandle()->frameMargins() != centredWith_) centre();
+    if (!awaitingFrame_) return;
+    const QMargins frame = reportedFrame();
+    if (!describesFrame(frame)) return;
+    awaitingFrame_ = false;
+    centre(frame);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -59,24 +59,31 @@ class Form : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The frame the window manager reports around the client; empty while it reports none.
+    virtual QMargins reportedFrame() const;
 
     Env& env;
     Module1& s;
 
   private:
     void updateInputFilter();
-    // Centres the window, frame included, as far as the window manager has told the frame.
-    void centre();
+    // Centres the window within the given frame in the available area.
+    void centre(const QMargins& frame);
 
+    bool framed_;
     Placement placement_;
     bool placed_ = false;
     bool refused_ = false;
     int busy_ = 0;
     bool filtering_ = false;
-    bool frameKnown_ = false;  // centred with the frame the window manager reported
-    QMargins centredWith_;
+    bool awaitingFrame_ = false;  // centred before the window manager reported its frame
 };
 
 // The position of a window's outer frame that centres the whole window, a client area of the
 // given size within the given frame margins, in the area.
 QPoint centredFramePosition(const QSize& client, const QMargins& frame, const QRect& area);
+
+// Whether margins a platform reports describe a frame around the client: none is negative and
+// at least one is not empty. While a window manager takes a window over, the platform can report
+// its passing state, such as a frame smaller than the client.
+bool describesFrame(const QMargins& margins);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "events/inventar.h"
 #include "platform/Assets.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -57,11 +58,13 @@ void pobeda::Form_Load() {
     env.forms.unload<Form1>();
 }
 
-// The game is over: the next "START" creates the players of a new game afresh.
+// The game is over: the next "START" creates the players of a new game afresh. The old game's
+// windows go with it, an inventory left open among them.
 void pobeda::Command1_Click() {
     const Busy busy(this);
     shell::forgetGame(s);
     env.forms.unload<Kreiranje>();
+    env.forms.unload<inventar>();
     env.forms.show<Form2>();
     env.forms.unload<pobeda>();
 }

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -12,10 +13,13 @@
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "support/Harness.h"
+#include "support/Print.h"
+#include "support/Typed.h"
 
 namespace {
 
@@ -41,7 +45,9 @@ TEST(Dialogs, MessagesAndPromptsShowTypedTextAsTyped) {
     QtDialogs dialogs;
     whenOpen<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_EQ(box->text(), kTyped + " je pobegao!!!");
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        expectShownAsTyped(label, kTyped + " je pobegao!!!");
         EXPECT_EQ(box->windowTitle(), "Morvelin");
     });
     dialogs.message(kTyped + " je pobegao!!!");
@@ -49,8 +55,8 @@ TEST(Dialogs, MessagesAndPromptsShowTypedTextAsTyped) {
     whenOpen<QInputDialog>([](QInputDialog* dialog) {
         auto* label = dialog->findChild<QLabel*>();
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), kTyped + "?");
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        expectShownAsTyped(label, kTyped + "?");
         EXPECT_EQ(label->buddy(), nullptr);  // so "&" is no shortcut mark
         dialog->setTextValue(kTyped);
     });
@@ -90,6 +96,64 @@ TEST(Placement, AWindowOpensCentred) {
         EXPECT_EQ(w.frameGeometry().topLeft(),
                   centredFramePosition(w.size(), w.windowHandle()->frameMargins(), area));
         EXPECT_EQ(w.frameGeometry().center(), area.center());
+    }
+}
+
+namespace {
+// A window whose platform reports what the test tells it: a frame, and a move with it.
+struct Reporting : Form {
+    Reporting(Env& env, Frame frame) : Form(env, "w", 6000, 4500, frame) {}
+    QMargins reportedFrame() const override { return frame; }
+    void report(const QPoint& at, const QMargins& margins) {
+        frame = margins;
+        QMoveEvent event(at, geometry().topLeft());
+        QCoreApplication::sendEvent(this, &event);
+    }
+    QMargins frame;
+};
+
+struct Report {
+    QPoint at;
+    QMargins frame;
+};
+}  // namespace
+
+// What a window manager reports while it takes a window over: the client at (0, 0) in a frame
+// of 1 x 1, then the frame it draws. Whatever comes meanwhile, the whole window ends centred,
+// and once there it stays where the player drags it.
+TEST(Placement, AWindowEndsCentredWithTheFrameTheWindowManagerDraws) {
+    Harness h;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins oneByOne(0, 0, -399, -299);  // around a client of 400 x 300
+    const QMargins titleBar(1, 20, 1, 1);
+    struct Case {
+        const char* name;
+        Form::Frame frame;
+        std::vector<Report> reports;
+        QMargins drawn;  // the frame the window ends in
+    } const cases[] = {
+        {"frameless", Form::Frame::None, {{{0, 0}, oneByOne}, {{200, 150}, {}}}, {}},
+        {"frameless, the passing state last", Form::Frame::None, {{{0, 0}, oneByOne}}, {}},
+        {"framed",
+         Form::Frame::FixedSingle,
+         {{{0, 0}, oneByOne}, {{0, 0}, {}}, {{201, 170}, titleBar}, {{201, 170}, titleBar}},
+         titleBar},
+        {"framed, a frame with a side below nothing",
+         Form::Frame::FixedSingle,
+         {{{0, 0}, {1, 20, -1, 1}}, {{201, 170}, titleBar}},
+         titleBar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reporting w(h.env, c.frame);
+        ASSERT_EQ(w.size(), QSize(400, 300));
+        w.present();
+        for (const Report& r : c.reports) w.report(r.at, r.frame);
+        EXPECT_EQ(w.frameGeometry().topLeft(), centredFramePosition(w.size(), c.drawn, area));
+
+        w.move(10, 10);  // the player drags it
+        w.report(w.geometry().topLeft(), c.drawn);
+        EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(10, 10));
     }
 }
 

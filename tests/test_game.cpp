@@ -17,6 +17,7 @@
 #include "shell/Kreiranje.h"
 #include "shell/pobeda.h"
 #include "support/Harness.h"
+#include "support/Typed.h"
 
 namespace {
 
@@ -293,6 +294,8 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
 
     g.roll(1);  // Boris 1 -> 2
     g.roll(1);  // Cica 21 -> 22
+    // Deki opens his inventory and leaves it open.
+    click(g.playfield()->Command3);
     g.sound.played.clear();
     g.roll(1);  // Deki 11 -> 12; Ana's turn begins with 50 gold
     Harness::flush();
@@ -309,6 +312,7 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     click(winner->Command1);  // Izadji
     Harness::flush();
     EXPECT_EQ(g.forms.loaded<pobeda>(), nullptr);
+    EXPECT_EQ(g.forms.loaded<inventar>(), nullptr);
     EXPECT_TRUE(g.title->isVisible());
 
     // A new game: the creation window opens afresh, nobody has gold, and the target stays.
@@ -330,6 +334,11 @@ TEST(Game, TreasureWinsAtTheTakersNextTurnThenANewGameIsPlayed) {
     EXPECT_EQ(g.s.krajIgre, 50);
     EXPECT_EQ(g.s.seatCreated, (std::array<bool, 4>{true, true, false, false}));
     EXPECT_TRUE(g.s.zlato[0].isEmpty());
+    click(g.playfield()->Command3);  // Inventar
+    ASSERT_NE(g.forms.loaded<inventar>(), nullptr);
+    EXPECT_TRUE(g.forms.loaded<inventar>()->isVisible());
+    EXPECT_EQ(g.forms.loaded<inventar>()->Label1->text(), "Eva");
+    click(g.forms.loaded<inventar>()->Command1);  // OK
 
     g.s.tipPolja[2] = kCoin;
     g.roll(2);  // Eva 0 -> 2, a coin
@@ -394,8 +403,14 @@ TEST(Game, AStrikeRunsOnceAndTheDuelGoesOn) {
     g.random.fractions.push_back(0.5);  // damage, drawn also for a miss
     g.random.willDraw(10, 1);           // taunt
     g.dialogs.messages.clear();
-    g.dialogs.onMessage = [&](const QString&) { click(duel->Command1); };
+    // Presses "Udri" again while the strike's message is up; a few at most, so a strike that
+    // ran again would show as more messages rather than run on without end.
+    int presses = 0;
+    g.dialogs.onMessage = [&](const QString&) {
+        if (presses++ < 3) click(duel->Command1);
+    };
     click(duel->Command1);
+    EXPECT_EQ(presses, 1);
     EXPECT_EQ(g.dialogs.messages, std::vector<QString>{"Ana promasuje!"});
     EXPECT_TRUE(g.random.fractions.empty());
     EXPECT_FALSE(duel->Command1->isEnabled());
@@ -422,7 +437,7 @@ TEST(Game, NamesShowAsTyped) {
     g.playfield()->Form_Load();
     auto expectShown = [&](QLabel* label) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label->text(), typed);
+        expectShownAsTyped(label, typed);
     };
     expectShown(g.playfield()->Label2);
     click(g.playfield()->Command3);  // Inventar
