@@ -402,6 +402,18 @@ TEST_F(SdlDiskSound, ADeviceThatCannotBeOpenedAgainIsTriedAgainAtTheNextSound) {
     EXPECT_EQ(err.lines().filter("no sound").size(), 1);
 }
 
+// No audio driver at all: the game plays on in silence and says so once.
+TEST_F(SdlDiskSound, WithNoAudioAtAllTheGameIsSilentAndSaysSoOnce) {
+    qputenv("SDL_AUDIODRIVER", "none-on-this-machine");
+    StderrCapture err;
+    {
+        SdlSound sound;
+        for (int i = 0; i < 3; ++i) sound.play(dir.path() + "\\short.wav", Sound::Mode::Wait);
+        EXPECT_FALSE(sound.deviceOpen());
+    }
+    EXPECT_EQ(err.lines().filter("no sound").size(), 1);
+}
+
 // The driver drops a device whose output fails; the next sound plays on a new one.
 TEST_F(SdlDiskSound, ADeviceTheDriverDroppedIsReplacedAtTheNextSound) {
     {
