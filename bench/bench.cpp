@@ -4,7 +4,8 @@
 // first samples handed to the audio device: in a quick run of sounds, and after the gaps of
 // silence a game leaves between sounds, up to several seconds.
 //
-// The sound is measured on the SDL driver SDL_AUDIODRIVER names, the dummy driver when unset.
+// The sound is measured on the SDL driver SDL_AUDIODRIVER names, the dummy driver when unset,
+// together with the longest call to play() and the time the sound layer takes to end.
 // --sound measures only the sound. --gaps=<s,s,...> replaces the silences before the sounds,
 // --idle=<s> the silence after the last one over which the program's processor time is
 // measured (10 s), --close-after=<s> how long a silent device stays open (the game's own limit).
@@ -198,13 +199,28 @@ std::pair<double, double> frameAgainstFloor(int rounds, int perRound) {
     return {median(frames), median(floors)};
 }
 
-// Milliseconds from the call that plays the sound to its first samples handed to the device.
-double soundStart(SdlSound& sound, const QString& file) {
+// The longest a call to play() in the background took, and how many calls there were.
+struct PlayCalls {
+    double slowest = 0;
+    int count = 0;
+} playCalls;
+
+void timedPlay(SdlSound& sound, const QString& file) {
     QElapsedTimer t;
     t.start();
     sound.play(file, Sound::Mode::Background);
+    playCalls.slowest = std::max(playCalls.slowest, t.nsecsElapsed() / 1e6);
+    ++playCalls.count;
+}
+
+// Milliseconds from the call that plays the sound to its first samples handed to the device;
+// -1 when the sound was dropped, with no device to play it.
+double soundStart(SdlSound& sound, const QString& file) {
+    QElapsedTimer t;
+    t.start();
+    timedPlay(sound, file);
     while (!sound.started()) {
-        if (t.elapsed() > 5000) return -1;  // no device
+        if (!sound.playing()) return -1;
         QThread::yieldCurrentThread();
     }
     return t.nsecsElapsed() / 1e6;
@@ -245,15 +261,19 @@ void soundsAtGaps(SdlSound& sound, const std::vector<double>& gaps) {
         waitHeard(sound);
         QThread::msleep(static_cast<unsigned long>(gap * 1000));
         const double ms = soundStart(sound, file);
-        std::printf("after %.1f s of silence: %.1f ms\n", gap, ms);
-        starts.push_back(ms < 0 ? 5000 : ms);
+        if (ms < 0)
+            std::printf("after %.1f s of silence: dropped\n", gap);
+        else
+            std::printf("after %.1f s of silence: %.1f ms\n", gap, ms);
+        if (ms >= 0) starts.push_back(ms);
     }
     const auto late =
         std::count_if(starts.begin(), starts.end(), [](double ms) { return ms > 20; });
     std::printf(
-        "sounds after silences of up to %.1f s: %zu, %ld started over 20 ms, slowest %.1f ms\n",
-        *std::max_element(gaps.begin(), gaps.end()), starts.size(), long(late),
-        *std::max_element(starts.begin(), starts.end()));
+        "sounds after silences of up to %.1f s: %zu, %zu dropped, %ld started over 20 ms, "
+        "slowest %.1f ms\n",
+        *std::max_element(gaps.begin(), gaps.end()), starts.size(), gaps.size() - starts.size(),
+        long(late), starts.empty() ? 0.0 : *std::max_element(starts.begin(), starts.end()));
 }
 
 // The processor time the whole program takes while silent for the given seconds.
@@ -281,23 +301,36 @@ struct SoundOptions {
 
 void measureSound(const SoundOptions& options, double& firstSound, double& start) {
     std::optional<SdlSound> sound;
+    SdlSound::Options player;
     if (options.closeAfter > 0)
-        sound.emplace(std::chrono::milliseconds(static_cast<int>(options.closeAfter * 1000)));
-    else
-        sound.emplace();
+        player.closeWhenSilentFor =
+            std::chrono::milliseconds(static_cast<int>(options.closeAfter * 1000));
+    sound.emplace(player);
     std::tie(firstSound, start) = soundStarts(*sound, 40);
-    std::printf("first sound (opens the device) %.1f ms\n", firstSound);
-    if (firstSound < 0) return;
+    if (firstSound < 0)
+        std::printf("first sound dropped: no device\n");
+    else
+        std::printf("first sound (opens the device) %.1f ms\n", firstSound);
     if (!options.gaps.empty()) soundsAtGaps(*sound, options.gaps);
-    if (options.idleSeconds > 0) {
+
+    // "masa.wav" as the winner window plays it: the program waits until it has been heard.
+    waitHeard(*sound);
+    QElapsedTimer wait;
+    wait.start();
+    sound->play(strikeSound(), Sound::Mode::Wait);
+    std::printf("a Wait play of masa.wav returned in %.0f ms\n", wait.nsecsElapsed() / 1e6);
+
+    if (options.idleSeconds > 0 && firstSound >= 0) {
         waitHeard(*sound);
         std::printf("silent for %d s after a sound: %.3f %% of a core\n", options.idleSeconds,
                     silentCpuPercent(options.idleSeconds));
     }
+    std::printf("background play() calls: %d, slowest %.1f ms\n", playCalls.count,
+                playCalls.slowest);
     QElapsedTimer t;
     t.start();
     sound.reset();
-    std::printf("sound closed at the end of the program in %.1f ms\n", t.nsecsElapsed() / 1e6);
+    std::printf("sound ended at the end of the program in %.1f ms\n", t.nsecsElapsed() / 1e6);
 }
 
 // The offscreen platform with a screen as large as a common monitor, so that the maximised

@@ -2,12 +2,8 @@
 
 #include <QString>
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
+#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 // WAV playback. A new sound stops the one playing. A missing file, a file that is not a WAV,
 // or no audio device plays nothing and returns at once.
@@ -22,28 +18,45 @@ class Sound {
     virtual void play(const QString& gamePath, Mode mode) = 0;
 };
 
-// Plays through SDL2's audio subsystem. The audio library is loaded and a device opened when
-// the first sound plays; a new sound replaces what is left of the one playing.
+struct SdlAudio;
+class SoundThread;
+
+// Plays through SDL2's audio subsystem. play() reads the file and hands it to the sound thread,
+// which owns everything that talks to the audio library and the sound server: it loads and
+// starts the library at the first sound, opens a device in that sound's format, and plays.
+// So a click never waits for a sound server, however slow, hung or broken it is. A sound starts
+// once its device is open, unless a newer sound replaced it or a second has passed; else it is
+// dropped. A Wait play returns when its sound was heard, dropped, or a second after the sound's
+// length, whichever comes first.
 //
-// Between sounds the device stays open and its audio thread sleeps in the callback, so a silent
-// game costs the audio library no wake-ups and the next sound starts at once. A device silent
-// for closeWhenSilentFor is let go, to free the sound server's stream: a helper thread closes it
-// without holding anything a new sound needs, and a sound that comes meanwhile opens a fresh
-// device beside it. A device that cannot be opened, or that the sound server dropped, is opened
-// anew at the next sound; the first failure of the run prints one line. When the audio library
-// itself cannot be loaded or started the program stays silent and does not try again. SDL
-// installs no signal handlers, so SIGINT and SIGTERM end the program as usual.
+// Between sounds the device stays open and its audio thread sleeps, so a silent game costs the
+// audio library no wake-ups and the next sound starts at once. A device silent for
+// closeWhenSilentFor is let go, to free the sound server's stream; a helper thread closes it
+// while a new sound opens a fresh device beside it. A device that cannot be opened is tried
+// again at a later sound, first after firstRetry and then at twice the wait each time, up to
+// lastRetry; one the sound server dropped is opened anew at the next sound. The first failure of
+// the run prints one line. When the audio library itself cannot be loaded or started, the program
+// stays silent. Ending does not wait for a sound server more than about a second. SDL installs no
+// signal handlers, so SIGINT and SIGTERM end the program as usual.
 class SdlSound : public Sound {
   public:
-    explicit SdlSound(std::chrono::milliseconds closeWhenSilentFor = std::chrono::minutes(2));
+    struct Options {
+        std::chrono::milliseconds closeWhenSilentFor = std::chrono::minutes(2);
+        std::chrono::milliseconds firstRetry = std::chrono::minutes(2);
+        std::chrono::milliseconds lastRetry = std::chrono::minutes(16);
+        // Gives the SDL functions to play with, on the sound thread; null when there are none.
+        std::function<const SdlAudio*()> load;
+    };
+    SdlSound();
+    explicit SdlSound(Options options);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
     void play(const QString& gamePath, Mode mode) override;
-    // True from the start of the last sound played until it has been heard.
+    // True from the call that plays the last sound until it has been heard or dropped.
     bool playing() const;
-    // True once the first samples of the last sound played have been handed to the device.
+    // True once the first samples of the last sound played have been handed to a device.
     bool started() const;
     // True while a device is open for the next sound.
     bool deviceOpen() const;
@@ -51,29 +64,5 @@ class SdlSound : public Sound {
     int closing() const;
 
   private:
-    struct Device;
-    struct Format {
-        int freq = 0;
-        std::uint16_t format = 0;
-        std::uint8_t channels = 0;
-    };
-    bool startAudio();
-    std::shared_ptr<Device> openDevice();
-    void letGo(std::shared_ptr<Device> device);
-    void closeLetGo();
-
-    const std::chrono::milliseconds silentLimit_;
-    Format format_;  // the first sound's: every device is opened in it
-    bool audioStarted_ = false;
-    bool failed_ = false;      // the audio library cannot play at all
-    bool complained_ = false;  // the one line about a device that would not open is printed
-
-    // Guards device_, letGo_, closing_ and stopping_. Never held while a device closes.
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::shared_ptr<Device> device_;
-    std::vector<std::shared_ptr<Device>> letGo_;  // devices the helper thread is to close
-    int closing_ = 0;
-    bool stopping_ = false;
-    std::thread closer_;
+    std::shared_ptr<SoundThread> thread_;
 };
