@@ -214,13 +214,13 @@ void timedPlay(SdlSound& sound, const QString& file) {
 }
 
 // Milliseconds from the call that plays the sound to its first samples handed to the device;
-// -1 when the sound was dropped, with no device to play it.
+// -1 when it did not start: a sound that cannot start within a second is dropped.
 double soundStart(SdlSound& sound, const QString& file) {
     QElapsedTimer t;
     t.start();
     timedPlay(sound, file);
     while (!sound.started()) {
-        if (!sound.playing()) return -1;
+        if (!sound.playing() || t.elapsed() > 2000) return -1;
         QThread::yieldCurrentThread();
     }
     return t.nsecsElapsed() / 1e6;
@@ -231,17 +231,15 @@ QString strikeSound() {
     return Assets(QStringLiteral(MORVELIN_SOURCE_ASSETS)).path("\\zvuk\\masa.wav");
 }
 
-// The first sound (it opens the device) and the median of the sounds after it, in ms.
-std::pair<double, double> soundStarts(SdlSound& sound, int sounds) {
+// The median start of a quick run of sounds on an open device, in ms.
+double soundStarts(SdlSound& sound, int sounds) {
     const QString file = strikeSound();
-    const double first = soundStart(sound, file);
-    if (first < 0) return {-1, -1};
     std::vector<double> starts;
     for (int i = 0; i < sounds; ++i) {
         QThread::msleep(3 + i % 7);  // clicks do not come in step with the device
         starts.push_back(soundStart(sound, file));
     }
-    return {first, median(starts)};
+    return median(starts);
 }
 
 // Waits until the last sound has been heard to its end.
@@ -306,20 +304,21 @@ void measureSound(const SoundOptions& options, double& firstSound, double& start
         player.closeWhenSilentFor =
             std::chrono::milliseconds(static_cast<int>(options.closeAfter * 1000));
     sound.emplace(player);
-    std::tie(firstSound, start) = soundStarts(*sound, 40);
+    firstSound = soundStart(*sound, strikeSound());
     if (firstSound < 0)
-        std::printf("first sound dropped: no device\n");
+        std::printf("first sound (opens the device) did not start\n");
     else
         std::printf("first sound (opens the device) %.1f ms\n", firstSound);
-    if (!options.gaps.empty()) soundsAtGaps(*sound, options.gaps);
 
-    // "masa.wav" as the winner window plays it: the program waits until it has been heard.
-    waitHeard(*sound);
+    // "masa.wav" as the winner window plays it, at once: the program waits until it has been
+    // heard, or until the sound layer gives up on it.
     QElapsedTimer wait;
     wait.start();
     sound->play(strikeSound(), Sound::Mode::Wait);
     std::printf("a Wait play of masa.wav returned in %.0f ms\n", wait.nsecsElapsed() / 1e6);
 
+    start = firstSound < 0 ? -1 : soundStarts(*sound, 40);
+    if (!options.gaps.empty()) soundsAtGaps(*sound, options.gaps);
     if (options.idleSeconds > 0 && firstSound >= 0) {
         waitHeard(*sound);
         std::printf("silent for %d s after a sound: %.3f %% of a core\n", options.idleSeconds,
