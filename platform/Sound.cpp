@@ -24,7 +24,7 @@ void SdlSound::play(const QString& gamePath, Mode mode) {
     const auto length = Wav::length(wav);
     if (!length) return;
     const auto until = SoundThread::Clock::now() + *length + SoundThread::kLate;
-    const std::uint64_t sound = thread_->post(std::move(wav));
+    const std::uint64_t sound = thread_->play(std::move(wav));
     if (mode == Mode::Wait) thread_->waitHeard(sound, until);
 }
 

@@ -21,10 +21,11 @@ class Sound {
 struct SdlAudio;
 class SoundThread;
 
-// Plays through SDL2's audio subsystem. play() reads the file and hands it to the sound thread,
-// which owns everything that talks to the audio library and the sound server: it loads and
-// starts the library at the first sound, opens a device in that sound's format, and plays.
-// So a click never waits for a sound server, however slow, hung or broken it is. A sound starts
+// Plays through SDL2's audio subsystem. play() reads the file; on an open device it decodes the
+// sound and starts it at once, and otherwise hands it to the sound thread, which owns everything
+// that talks to the sound server: it loads and starts the library at the first sound, opens a
+// device in that sound's format, and plays. So a click never waits for a sound server, however
+// slow, hung or broken it is. A sound starts
 // once its device is open, unless a newer sound replaced it or a second has passed; else it is
 // dropped. A Wait play returns when its sound was heard, dropped, or a second after the sound's
 // length, whichever comes first.

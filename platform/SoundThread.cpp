@@ -8,12 +8,29 @@
 SoundThread::SoundThread(SdlSound::Options options)
     : options_(std::move(options)), retryAfter_(options_.firstRetry) {}
 
-std::uint64_t SoundThread::post(QByteArray wav) {
+std::uint64_t SoundThread::play(QByteArray wav) {
     std::unique_lock lock(mutex_);
     if (!thread_.joinable() && !stopping_)
         thread_ = std::thread([self = shared_from_this()] { self->run(); });
     if (pending_) drop(pending_->sound);  // replaced before it started
+    pending_.reset();
     const std::uint64_t sound = ++requested_;
+    if (device_ && !serving_) {
+        // With a device open the library is started; decoding takes no lock of SDL's and asks
+        // the sound server nothing. A dropped device goes to the sound thread, which opens another.
+        const std::shared_ptr<AudioDevice> device = device_;
+        lock.unlock();
+        std::optional<std::vector<Uint8>> samples;
+        if (device->alive()) {
+            const Wav decoded(*api_, wav);
+            if (decoded) samples = decoded.samplesFor(device->spec());
+        }
+        lock.lock();
+        if (samples && device == device_ && !serving_ && !pending_ && requested_ == sound) {
+            start(device, std::move(*samples), sound);
+            return sound;
+        }
+    }
     pending_ = Request{sound, std::move(wav), Clock::now()};
     lock.unlock();
     wake_.notify_all();
@@ -109,16 +126,23 @@ void SoundThread::run() {
 void SoundThread::serve(std::unique_lock<std::mutex>& lock) {
     const Request request = std::move(*pending_);
     pending_.reset();
+    serving_ = true;
     lock.unlock();
     std::optional<std::vector<Uint8>> samples = prepare(request);
     lock.lock();
-    if (!samples || pending_ || Clock::now() - request.at > kLate) {
+    serving_ = false;
+    if (!samples || pending_ || Clock::now() - request.at > kLate)
         drop(request.sound);
-        return;
-    }
-    device_->start(std::move(*samples), request.sound);
-    started_ = request.sound;
-    playedOn_ = device_;
+    else
+        start(device_, std::move(*samples), request.sound);
+}
+
+// Under mutex_.
+void SoundThread::start(const std::shared_ptr<AudioDevice>& device, std::vector<Uint8> samples,
+                        std::uint64_t sound) {
+    device->start(std::move(samples), sound);
+    started_ = sound;
+    playedOn_ = device;
     settled_.notify_all();
 }
 

@@ -29,9 +29,10 @@ class SoundThread : public std::enable_shared_from_this<SoundThread> {
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
-    // Hands a WAV file over to be played in place of the sound before; gives the sound's number.
-    // Starts the thread at the first sound.
-    std::uint64_t post(QByteArray wav);
+    // Plays a WAV file in place of the sound before; gives the sound's number. On an open device
+    // with nothing under way the calling thread decodes it and starts it there, which asks nothing
+    // of the sound server; else the sound thread, started at the first sound, takes it over.
+    std::uint64_t play(QByteArray wav);
     // Waits until the sound was heard or dropped, at most until the given time.
     void waitHeard(std::uint64_t sound, Clock::time_point until);
     // Ends the thread: closes the devices and leaves the audio library. Waits for that at most
@@ -54,6 +55,8 @@ class SoundThread : public std::enable_shared_from_this<SoundThread> {
     void run();
     void serve(std::unique_lock<std::mutex>& lock);
     std::optional<std::vector<Uint8>> prepare(const Request& request);
+    void start(const std::shared_ptr<AudioDevice>& device, std::vector<Uint8> samples,
+               std::uint64_t sound);
     std::shared_ptr<AudioDevice> openDevice();
     bool startLibrary();
     void complain(const char* why);
@@ -72,6 +75,7 @@ class SoundThread : public std::enable_shared_from_this<SoundThread> {
     std::uint64_t requested_ = 0;                      // the last sound handed over
     std::uint64_t dropped_ = 0;                        // the last sound dropped
     std::uint64_t started_ = 0;                        // the last sound started on a device
+    bool serving_ = false;                             // the sound thread is making a sound ready
     std::shared_ptr<AudioDevice> device_;              // open for the next sound
     std::shared_ptr<AudioDevice> playedOn_;            // the device of the last sound started
     std::vector<std::shared_ptr<AudioDevice>> letGo_;  // devices the helper is to close
