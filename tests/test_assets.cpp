@@ -33,7 +33,7 @@ QString assetPath(const char* rel) {
 
 enum class Back { Opaque, Clear };  // Clear: laid over other pictures, background see-through
 
-struct Picture {
+struct PictureFile {
     const char* path;
     const char* format;
     int width;
@@ -41,7 +41,7 @@ struct Picture {
     Back back;
 };
 
-const Picture kPictures[] = {
+const PictureFile kPictures[] = {
     // program folder: field tiles and the empty overlay
     {"polje.gif", "gif", 81, 121, Back::Opaque},
     {"opasnost.gif", "gif", 81, 121, Back::Opaque},
@@ -160,7 +160,7 @@ bool clearAt(const QImage& img, int x, int y) {
     return qAlpha(img.pixel(x, y)) == 0;
 }
 
-void checkPicture(const Picture& p) {
+void checkPicture(const PictureFile& p) {
     QImageReader reader(assetPath(p.path));
     ASSERT_TRUE(reader.canRead()) << p.path << ": " << reader.errorString().toStdString();
     EXPECT_EQ(reader.format().toStdString(), p.format);
@@ -178,7 +178,7 @@ void checkPicture(const Picture& p) {
 }
 
 TEST(Assets, EveryPictureDecodesAtItsLayoutSize) {
-    for (const Picture& p : kPictures) {
+    for (const PictureFile& p : kPictures) {
         SCOPED_TRACE(p.path);
         checkPicture(p);
     }
@@ -323,7 +323,7 @@ TEST(Assets, ResourceListNamesEveryBuiltinPicture) {
     for (const QString& f : QDir(assetPath("builtin")).entryList(QDir::Files))
         if (!f.endsWith(QStringLiteral(".qrc"))) present.insert(f);
     EXPECT_EQ(listed, present);
-    for (const Picture& p : kPictures) {
+    for (const PictureFile& p : kPictures) {
         const QString rel = QString::fromUtf8(p.path);
         if (rel.startsWith(QStringLiteral("builtin/"))) {
             EXPECT_TRUE(listed.contains(rel.mid(8))) << p.path;

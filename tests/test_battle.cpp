@@ -77,8 +77,6 @@ class BattleWindow : public ::testing::Test {
     borba* w = nullptr;
 };
 
-}  // namespace
-
 TEST_F(BattleWindow, OpensWithBothFightersAndOneBackgroundDrawnWithoutReseeding) {
     h.s.oruzje[2] = "";  // Cica (left) without weapon or shield; Deki with spear, blue shield
     h.s.zdravlje[2] = 1;
@@ -388,3 +386,5 @@ TEST_F(BattleWindow, ArmourNeverChangesTheDamage) {
     }
     for (const Dynamic& value : h.s.oklopVrednost) EXPECT_TRUE(value.isEmpty());
 }
+
+}  // namespace

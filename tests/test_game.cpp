@@ -16,14 +16,11 @@
 #include "shell/Form2.h"
 #include "shell/Kreiranje.h"
 #include "shell/pobeda.h"
+#include "support/Click.h"
 #include "support/Harness.h"
 #include "support/Typed.h"
 
 namespace {
-
-void click(QPushButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 // A game set up through the title and creation windows: four players, every field plain
 // unless a test says otherwise.

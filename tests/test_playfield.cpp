@@ -45,8 +45,6 @@ std::vector<QString> texts(std::initializer_list<const char*> list) {
     return out;
 }
 
-}  // namespace
-
 TEST_F(Playfield, DesignPlacesEveryControl) {
     Form1 w(h.env);
     EXPECT_EQ(w.size(), twipsSize(15240, 10185));
@@ -306,3 +304,5 @@ TEST_F(Playfield, ButtonsOpenOptionsAndInventory) {
     EXPECT_EQ(h.forms.loaded<Form1>(), w);
     EXPECT_EQ(h.s.naPotezu, 0);
 }
+
+}  // namespace

@@ -16,14 +16,11 @@
 #include "shell/opcije.h"
 #include "shell/pobeda.h"
 #include "shell/rules.h"
+#include "support/Click.h"
 #include "support/Design.h"
 #include "support/Harness.h"
 
 namespace {
-
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 // The widgets Tab visits, in order, starting from the given one and going once round.
 std::vector<QWidget*> tabChain(QWidget* first) {

@@ -16,14 +16,11 @@
 #include "shell/credits.h"
 #include "shell/opcije.h"
 #include "shell/pobeda.h"
+#include "support/Click.h"
 #include "support/Design.h"
 #include "support/Harness.h"
 
 namespace {
-
-void click(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 // The controls of a window: its own children and those of the frames that hold controls.
 std::vector<const QWidget*> controlsOf(const QWidget& window) {
