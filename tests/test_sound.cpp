@@ -210,7 +210,7 @@ TEST_F(SdlDiskSound, MissingOrBrokenFilePlaysNothing) {
 // device opens more than a second after it was asked for is dropped, and a Wait play gives up a
 // second after its sound's length. The device is used once it is open.
 TEST_F(SdlDiskSound, NoPlayWaitsForASlowServer) {
-    Server::openTakes = 4000;
+    Server::openTakes = 2500;
     {
         SdlSound sound(Server::options());
         EXPECT_LT(timedPlay(sound, file("short.wav"), Sound::Mode::Background), 200);
@@ -218,7 +218,7 @@ TEST_F(SdlDiskSound, NoPlayWaitsForASlowServer) {
         EXPECT_LT(timedPlay(sound, file("short.wav"), Sound::Mode::Wait), kShortMs + 1000 + 700);
         EXPECT_FALSE(sound.started());
 
-        settle(sound);  // the device opened after four seconds, too late for the sound
+        settle(sound);  // the device opened after two and a half seconds, too late for the sound
         EXPECT_FALSE(sound.started());
         EXPECT_TRUE(sound.deviceOpen());
         sound.play(file("short.wav"), Sound::Mode::Wait);
