@@ -260,7 +260,7 @@ void soundsAtGaps(SdlSound& sound, const std::vector<double>& gaps) {
         QThread::msleep(static_cast<unsigned long>(gap * 1000));
         const double ms = soundStart(sound, file);
         if (ms < 0)
-            std::printf("after %.1f s of silence: dropped\n", gap);
+            std::printf("after %.1f s of silence: did not start\n", gap);
         else
             std::printf("after %.1f s of silence: %.1f ms\n", gap, ms);
         if (ms >= 0) starts.push_back(ms);
@@ -268,7 +268,7 @@ void soundsAtGaps(SdlSound& sound, const std::vector<double>& gaps) {
     const auto late =
         std::count_if(starts.begin(), starts.end(), [](double ms) { return ms > 20; });
     std::printf(
-        "sounds after silences of up to %.1f s: %zu, %zu dropped, %ld started over 20 ms, "
+        "sounds after silences of up to %.1f s: %zu, %zu did not start, %ld started over 20 ms, "
         "slowest %.1f ms\n",
         *std::max_element(gaps.begin(), gaps.end()), starts.size(), gaps.size() - starts.size(),
         long(late), starts.empty() ? 0.0 : *std::max_element(starts.begin(), starts.end()));
